@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+
+#include "engine/platform/application.h"
+#include "engine/platform/date_time.h"
 
 struct EngineOptions {
     /// Where the preference store and the game's own files live.
@@ -11,6 +15,9 @@ struct EngineOptions {
     std::uint64_t seed = 0;
     /// For tests and the test driver: no sound device, and each frame waits for the requests in flight.
     bool scripted = false;
+    /// The wall clock at the start, which then moves with the frames. Left out, the machine's clock is used.
+    std::optional<DateTime> startDate;
+    Platform platform = Platform::Android;
 };
 
 /// The engine's life: one a process. The host feeds `Input`, calls `RunFrame` and presents the result.
@@ -27,4 +34,7 @@ public:
 
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
+
+private:
+    bool _scripted;
 };
