@@ -6,6 +6,7 @@
 #include "engine/scene/routine.h"
 
 class Node;
+enum class Keep;
 
 /// Behaviour or data on a node. Add one with `Node::Add`.
 ///
@@ -42,6 +43,11 @@ public:
     std::string Describe() const override;
 
 protected:
+    /// As soon as the component is on its node, active or not, and so before its fields are filled in.
+    virtual void OnAttach() {}
+    /// The node, active or not, has a new parent or a new place among its siblings.
+    virtual void OnRearranged(Keep /*kept*/) {}
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}

@@ -132,6 +132,7 @@ void Node::MoveUnder(Node& parent, Keep keep) {
             if (inherited[axis] != 0) _scale[axis] = scale[axis] / inherited[axis];
         }
     }
+    for (const auto& component : _components) component->OnRearranged(keep);
     RefreshState();
 }
 
@@ -179,6 +180,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = Detach();
     auto& siblings = _parent->_children;
     siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
+    for (const auto& component : _components) component->OnRearranged(Keep::Local);
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component, Component::Copier copier) {
@@ -186,6 +188,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, Component::Copier 
     added._node = this;
     added._copier = copier;
     ComponentIndex::Add(added);
+    added.OnAttach();
     LifeCycle::Reconcile(added);
     return added;
 }
