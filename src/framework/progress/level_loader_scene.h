@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/progress/level_loader.h"
+#include "framework/save/save_system.h"
+
+namespace Ferrobin::Framework {
+
+/// Loads a whole scene for each level: the level index is the scene's. It does not save the index.
+class LevelLoaderScene : public ILevelLoader<bool>, public Tracked {
+public:
+    explicit LevelLoaderScene(ISaveSystem& saveSystem);
+
+    int LastLoadedLevel() const override;
+    void SetLastLoadedLevel(int levelIndex);
+    bool LoadLevel(int levelIndex, const Listener<const std::string&>& sceneLoadedCallback = {}) override;
+
+private:
+    void OnSceneLoaded(const std::string& name);
+
+    ISaveSystem& _saveSystem;
+    Signal<const std::string&> _sceneLoadedCallbacks;
+};
+
+}  // namespace Ferrobin::Framework
