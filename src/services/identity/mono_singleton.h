@@ -1,0 +1,40 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/core/log.h"
+#include "engine/scene/find.h"
+
+/// A component of which there is one, kept across scenes. A class that overrides `OnCreate` or
+/// `OnDestroy` calls these as well.
+template <class T>
+class MonoSingleton : public Component {
+public:
+    /// The one in the scene, or else a new one. Empty once it has been destroyed, so that nothing brings
+    /// it back while the program ends.
+    static Ref<T> Instance() {
+        if (_bAppQuitting) return _instance = nullptr;
+        if (!_instance) _instance = FindOrCreate();
+        return _instance;
+    }
+
+protected:
+    void OnCreate() override { _bAppQuitting = false; }
+    void OnDestroy() override { _bAppQuitting = true; }
+
+private:
+    static Ref<T> FindOrCreate() {
+        const std::vector<Ref<T>> found = FindAll<T>();
+        if (found.size() > 1) {
+            Log::Error("不应该存在多个单例！");
+            return found.front();
+        }
+        const Ref<T> one = found.empty() ? Ref<T>(Node::Create("(singleton)" + TypeName(typeid(T))).Add<T>())
+                                         : found.front();
+        one->GetNode().KeepAcrossScenes();
+        return one;
+    }
+
+    static inline Ref<T> _instance;
+    static inline bool _bAppQuitting = false;
+};

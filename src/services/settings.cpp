@@ -1,0 +1,6 @@
+#include "services/settings.h"
+
+ServiceSettings& ServiceSettings::Get() {
+    static ServiceSettings settings;
+    return settings;
+}
