@@ -1,10 +1,15 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_roots.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +18,11 @@
 Engine::Engine(const EngineOptions& options) {
     Screen::SetSize(options.screenWidth, options.screenHeight);
     Random().Seed(options.seed);
+    Clock::Start(options.startDate);
+    Application::Start(options);
+    Prefs::Load(options.dataFolder);
+    Http::Start(options.scripted);
+    Audio::Start(!options.scripted);
 }
 
 Engine::~Engine() {
@@ -21,11 +31,19 @@ Engine::~Engine() {
     Routines::Clear();
     Timers::Clear();
     Tweens::Clear();
+    Http::Shutdown();
+    MainLoop::Clear();
+    Audio::Shutdown();
+    Prefs::Save();
 }
 
 void Engine::RunFrame(float seconds) {
+    // Before the clock moves, so that a scripted request meets the same time at the server in every run.
+    Http::BeginFrame();
+    Clock::Advance(seconds);
     Time::Advance(seconds);
     Input::BeginFrame();
+    MainLoop::RunPosted();
 
     LifeCycle::RunStarts();
 
@@ -40,6 +58,7 @@ void Engine::RunFrame(float seconds) {
     Routines::ResumeEndOfFrame();
     LifeCycle::RunDestruction();
     Scenes::ApplyRequests();
+    Audio::Advance(seconds);
 }
 
 void Engine::NotifyFocus(bool focused) {
@@ -48,4 +67,6 @@ void Engine::NotifyFocus(bool focused) {
 
 void Engine::NotifyPause(bool paused) {
     LifeCycle::NotifyPause(paused);
+    Audio::SetSuspended(paused);
+    if (paused) Prefs::Save();
 }

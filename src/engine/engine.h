@@ -34,7 +34,4 @@ public:
 
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
-
-private:
-    bool _scripted;
 };

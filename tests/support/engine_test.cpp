@@ -9,7 +9,8 @@ using Phase = HostInput::Pointer::Phase;
 
 EngineTest::EngineTest() {
     Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
-    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .scripted = true});
+    engine.emplace(EngineOptions{
+        .dataFolder = dataFolder.Path(), .scripted = true, .startDate = DateTime(2026, 3, 2, 10, 0, 0)});
 }
 
 EngineTest::~EngineTest() {

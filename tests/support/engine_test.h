@@ -12,8 +12,8 @@
 #include "engine/input/input.h"
 #include "support/temp_folder.h"
 
-/// A running engine with a fresh data folder, stepped by hand in frames of 1/60 s. The test fails when a
-/// callback was ended by an exception that it did not expect.
+/// A running engine with a fresh data folder, stepped by hand in frames of 1/60 s from 10:00 on
+/// 2 March 2026. The test fails when a callback was ended by an exception that it did not expect.
 ///
 /// Every test has a process of its own (see main.cpp), so process-wide state starts fresh.
 class EngineTest : public testing::Test {

@@ -63,9 +63,10 @@ void SendAndRead(HttpRequest request, std::function<Outcome(const HttpResponse&)
 /// The text as one value of a URL's query.
 std::string Escape(std::string_view text);
 
-/// For the frame loop. With `wait`, every request in flight is seen to its end, and the outcomes come in
-/// the order of sending.
-void DeliverOutcomes(bool wait);
+/// For the engine. When scripted, requests set out only in `BeginFrame`, which sees them to their end, so
+/// that outcomes and log lines come on a fixed frame and in the order of sending.
+void Start(bool scripted);
+void BeginFrame();
 /// Abandons the requests in flight, promptly.
 void Shutdown();
 
