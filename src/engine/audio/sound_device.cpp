@@ -35,15 +35,17 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
         return nullptr;
     }
     alcMakeContextCurrent(context);
-    return std::unique_ptr<SoundDevice>(new SoundDevice(device, context));
+    return std::unique_ptr<SoundDevice>(new SoundDevice);
 }
 
 SoundDevice::~SoundDevice() {
     for (const auto& [number, channel] : _channels) alDeleteSources(1, &channel.source);
     for (const auto& [samples, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(_context);
-    alcCloseDevice(_device);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
 }
 
 void SoundDevice::Follow(const Voice& voice, float gain, bool paused) {

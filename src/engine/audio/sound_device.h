@@ -6,10 +6,7 @@
 
 #include "engine/audio/voice.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
-/// The loudspeaker, through OpenAL: a channel for each voice.
+/// The loudspeaker, through OpenAL's current context: a channel for each voice. One at a time.
 class SoundDevice {
 public:
     /// Null when the machine has none.
@@ -31,12 +28,10 @@ private:
         bool ringingOut = false;
     };
 
-    SoundDevice(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+    SoundDevice() = default;
 
     unsigned BufferOf(const AudioClip& clip);
 
-    ALCdevice* _device;
-    ALCcontext* _context;
     std::map<std::uint64_t, Channel> _channels;
     std::map<std::shared_ptr<const AudioClip::Samples>, unsigned> _buffers;
 };
