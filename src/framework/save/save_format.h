@@ -17,6 +17,7 @@ struct SaveFormat {
     static std::optional<T> Read(std::string_view text);
 };
 
+extern template struct SaveFormat<std::nullptr_t>;
 extern template struct SaveFormat<bool>;
 extern template struct SaveFormat<int>;
 extern template struct SaveFormat<float>;

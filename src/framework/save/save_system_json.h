@@ -30,16 +30,13 @@ public:
     void RemoveAllData() override;
     void SaveData(const Listener<>& savedToFileCallback = {}, bool forced = false) override;
 
-protected:
-    /// False, or an exception, when the file is not written.
-    virtual bool WriteFile();
-
 private:
+    virtual void OnWriteFailed();
+
     const std::string* FindText(std::string_view key) const override;
     void StoreText(std::string_view key, std::string text) override;
 
     void Load();
-    void KeepDamagedFile() const;
     bool Erase(std::string_view key);
 
     std::filesystem::path _dataFile;
@@ -56,7 +53,7 @@ public:
     using SaveSystemJson::SaveSystemJson;
 
 private:
-    bool WriteFile() override;
+    void OnWriteFailed() override;
 };
 
 }  // namespace Ferrobin::Framework

@@ -1,0 +1,41 @@
+#include "framework/startup/splash_screen.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/video/video_player.h"
+
+namespace Ferrobin::Framework {
+
+void SplashScreen::OnStart() {
+    _forcedLoad = After(forceLoadTime, {this, &SplashScreen::ForceLoadScene});
+    if (!videoPlayer) return;
+    videoPlayer->ended.Add({this, &SplashScreen::OnVideoEnded});
+    videoPlayer->Play();
+}
+
+void SplashScreen::OnFrame() {
+    if (videoPlayer && videoPlayer->IsPlaying()) BeginLoad();
+}
+
+void SplashScreen::OnVideoEnded() {
+    _activation = After(waitTimeAfterVideoHasEnded, {this, &SplashScreen::ActivateScene});
+}
+
+void SplashScreen::BeginLoad() {
+    if (_sceneLoad) return;
+    _sceneLoad = Scenes::LoadInBackground(sceneToLoad);
+    _sceneLoad->allowSceneActivation = false;
+}
+
+void SplashScreen::ActivateScene() {
+    if (!_sceneLoad) return;
+    _sceneLoad->allowSceneActivation = true;
+    _forcedLoad.Cancel();
+}
+
+void SplashScreen::ForceLoadScene() {
+    BeginLoad();
+    _sceneLoad->allowSceneActivation = true;
+    _activation.Cancel();
+}
+
+}  // namespace Ferrobin::Framework

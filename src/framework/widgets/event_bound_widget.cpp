@@ -1,0 +1,25 @@
+#include "framework/widgets/event_bound_widget.h"
+
+#include "framework/events/service_locator.h"
+
+namespace Ferrobin::Framework::UI {
+
+void EventBoundWidget::OnStart() {
+    TryGetService(_eventManager);
+    FetchServices();
+    _initialized = true;
+    OnEnable();
+}
+
+void EventBoundWidget::OnEnable() {
+    if (!_initialized) return;
+    SetListening(true);
+    Refill();
+}
+
+void EventBoundWidget::SetListening(bool listening) {
+    _listening = listening;
+    if (_eventManager) BindEvents();
+}
+
+}  // namespace Ferrobin::Framework::UI
