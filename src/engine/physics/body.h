@@ -75,9 +75,10 @@ public:
     /// Degrees a second.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
+    /// Known once its colliders have taken part in a step.
     float Mass() const;
 
-    /// Moves on as the part of `whole` that lies where this body's node is now. Both must be live.
+    /// Moves on as the part of `whole` that lies where this body's node is now. Only for two live, dynamic bodies.
     void ContinueMotionOf(const Body2D& whole);
 
 private:

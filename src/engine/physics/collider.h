@@ -16,6 +16,9 @@ struct ConvexShape {
     Ring points;
     /// 0 for a ring.
     float radius = 0;
+
+    Rect Bounds() const;
+    bool Contains(Vec2 point) const;
 };
 
 /// A solid or trigger shape in its node's local space. It belongs to the nearest `Body2D` at or above its

@@ -6,8 +6,8 @@
 
 // A component hears of contacts by also deriving from one of the listeners below, on the node of a collider
 // or of its body. An entry is delivered once for a pair of nodes, however many of their convex parts touch,
-// after the step in which it began. A handler may destroy anything; nothing more is delivered to or about a
-// node whose destruction has been asked for. One of the two bodies must be dynamic.
+// after the step in which it began. A handler may destroy anything: a node whose destruction has been asked
+// for hears nothing more, and takes part in no later entry. One of the two bodies must be dynamic.
 
 struct Collision2D {
     /// The node of the other collider.

@@ -23,7 +23,7 @@ public:
     HingeJoint2D(const HingeJoint2D& other);
     ~HingeJoint2D() override;
 
-    /// Pins the body where the pivot lies over it.
+    /// Pins the body where the pivot lies over it. Throws when the hinge is on or below the body's node.
     void Connect(Ref<Body2D> body);
     /// Ties a rope from the pivot to a point in the body's local space.
     void ConnectByRope(Ref<Body2D> body, Vec2 tiePoint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -7,10 +8,18 @@
 /// A closed chain of points; the last joins the first.
 using Ring = std::vector<Vec2>;
 
+/// Twice the signed area of a triangle: positive when the way from `a` through `b` to `c` turns left.
+inline double Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+}
+
 /// Positive for an anticlockwise ring.
 double SignedArea(const Ring& ring);
 bool Encloses(const Ring& ring, Vec2 point);
+Rect BoundsOf(const Ring& ring);
 Vec2 NearestOnSegment(Vec2 from, Vec2 to, Vec2 point);
+/// Where the segments from `a` to `b` and from `c` to `d` cross, or come within `reach` of each other.
+std::optional<Vec2> SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float reach = 0);
 
 /// A flat shape, concave or not. No two of its edges cross, and the holes lie inside the outline.
 struct Polygon {

@@ -15,5 +15,5 @@ struct Triangulation {
 /// Covers a normalized polygon with triangles, adding no points.
 Triangulation Triangulate(const Polygon& polygon);
 
-/// Joins neighbouring triangles into anticlockwise convex rings of at most `maxCorners` corners.
+/// The same area as anticlockwise convex rings of at most `maxCorners` corners, few and as thick as may be.
 std::vector<Ring> ConvexParts(const Triangulation& triangulation, int maxCorners);
