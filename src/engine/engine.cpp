@@ -7,6 +7,7 @@
 #include "engine/core/timer.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/prefs.h"
@@ -31,6 +32,7 @@ Engine::~Engine() {
     Routines::Clear();
     Timers::Clear();
     Tweens::Clear();
+    Physics2D::Clear();
     Http::Shutdown();
     MainLoop::Clear();
     Audio::Shutdown();
@@ -46,6 +48,7 @@ void Engine::RunFrame(float seconds) {
     MainLoop::RunPosted();
 
     LifeCycle::RunStarts();
+    Physics2D::Advance();
 
     LifeCycle::RunFrames();
     Routines::ResumeDue();
