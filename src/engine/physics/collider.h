@@ -33,7 +33,8 @@ public:
     float density = 1;
     /// Without one, the body's material holds, or else the default.
     std::shared_ptr<PhysicsMaterial2D> material;
-    /// Colliders that share a group other than 0 slide on each other without friction.
+    /// Colliders that share a group other than 0 slide on each other without friction. The groups below 0
+    /// are taken: the pieces of one object share one.
     int slipGroup = 0;
 
     Collider2D();

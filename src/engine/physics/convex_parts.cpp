@@ -1,4 +1,5 @@
 #include <map>
+#include <utility>
 
 #include "engine/physics/triangulation.h"
 
@@ -48,7 +49,8 @@ public:
     }
 
     void JoinConvexFaces() {
-        std::ranges::stable_sort(_diagonals, std::greater(), [&](int edge) { return glm::distance(From(edge), To(edge)); });
+        std::ranges::stable_sort(_diagonals, std::greater(),
+                                 [&](int edge) { return glm::distance(From(edge), To(edge)); });
         for (const int edge : _diagonals) {
             const int twin = _edges[edge].twin;
             if (!StaysConvex(edge, twin) || !StaysConvex(twin, edge)) continue;
@@ -97,7 +99,9 @@ private:
         const Vec2 left = Apex(edge);
         const Vec2 right = Apex(_edges[edge].twin);
         if (Turn(left, a, right) <= 0 || Turn(right, b, left) <= 0) return false;
-        const auto cotangent = [&](Vec2 apex) { return glm::dot(a - apex, b - apex) / std::abs(Turn(a, b, apex)); };
+        const auto cotangent = [&](Vec2 apex) {
+            return glm::dot(a - apex, b - apex) / std::abs(Turn(a, b, apex));
+        };
         return cotangent(left) + cotangent(right) < -FlipTolerance;
     }
 
@@ -107,7 +111,8 @@ private:
         const Edge right = _edges[twin];
         _edges[edge].from = From(right.previous);
         _edges[twin].from = From(left.previous);
-        for (const auto [a, b, c] : {std::array{edge, left.previous, right.next}, std::array{twin, right.previous, left.next}}) {
+        for (const auto [a, b, c] :
+             {std::array{edge, left.previous, right.next}, std::array{twin, right.previous, left.next}}) {
             Link(a, b);
             Link(b, c);
             Link(c, a);
@@ -133,7 +138,8 @@ void AddWedges(const Ring& face, std::size_t maxCorners, std::vector<Ring>& part
         Ring wedge{center, face[i]};
         do {
             wedge.push_back(face[++i % face.size()]);
-        } while (i < face.size() && wedge.size() < maxCorners && Turn(center, wedge[1], face[(i + 1) % face.size()]) > 0);
+        } while (i < face.size() && wedge.size() < maxCorners &&
+                 Turn(center, wedge[1], face[(i + 1) % face.size()]) > 0);
         parts.push_back(std::move(wedge));
     }
 }

@@ -23,7 +23,8 @@ bool Encloses(const Ring& ring, Vec2 point) {
     for (std::size_t i = 0, last = ring.size() - 1; i < ring.size(); last = i++) {
         const Vec2 from = ring[last];
         const Vec2 to = ring[i];
-        if ((from.y > point.y) != (to.y > point.y) && (Turn(from, to, point) > 0) == (to.y > from.y)) inside = !inside;
+        if ((from.y > point.y) != (to.y > point.y) && (Turn(from, to, point) > 0) == (to.y > from.y))
+            inside = !inside;
     }
     return inside;
 }
@@ -31,7 +32,7 @@ bool Encloses(const Ring& ring, Vec2 point) {
 Rect BoundsOf(const Ring& ring) {
     if (ring.empty()) return {};
     Rect bounds{ring[0], ring[0]};
-    for (const Vec2 point : ring) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec2& point : ring) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     return bounds;
 }
 
@@ -47,10 +48,10 @@ std::optional<Vec2> SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float reach) {
     if (sideOfA * sideOfB < 0 && Turn(a, b, c) * Turn(a, b, d) < 0) {
         return Lerp(a, b, static_cast<float>(sideOfA / (sideOfA - sideOfB)));
     }
-    for (const Vec2 end : {a, b}) {
+    for (const Vec2& end : {a, b}) {
         if (glm::distance(end, NearestOnSegment(c, d, end)) <= reach) return end;
     }
-    for (const Vec2 end : {c, d}) {
+    for (const Vec2& end : {c, d}) {
         if (glm::distance(end, NearestOnSegment(a, b, end)) <= reach) return end;
     }
     return {};
@@ -64,7 +65,8 @@ Polygon Polygon::Box(Vec2 size, Vec2 center) {
 
 Polygon Polygon::Regular(float radius, int corners, Vec2 center) {
     Polygon polygon;
-    for (int i = 0; i < corners; ++i) polygon.outline.push_back(center + radius * DirectionOf(360.0f * i / corners));
+    for (int i = 0; i < corners; ++i)
+        polygon.outline.push_back(center + radius * DirectionOf(360.0f * i / corners));
     return polygon;
 }
 

@@ -6,7 +6,8 @@
 
 /// What happens to a slicer's pointer, in world space.
 struct PointerAction {
-    enum class Kind { Press, Move, Release };
+    /// `Cancel` ends a swipe without a cut.
+    enum class Kind { Press, Move, Release, Cancel };
     Kind kind = Kind::Move;
     Vec2 position;
 };
@@ -47,6 +48,8 @@ private:
         float seconds;
         Vec2 position;
     };
+
+    PointerAction Finish(const Step& step);
 
     std::vector<Step> _queued;
     std::vector<Step> _script;

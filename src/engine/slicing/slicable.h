@@ -23,10 +23,12 @@ public:
 
     /// The collider's polygon, in local space.
     const Polygon& Shape() const;
+    Vec2 ToLocal(Vec2 world) const;
 
     /// Cuts along a path in world space, wherever it runs from edge to edge. Nothing when the object stays
-    /// whole: the path does not part it, would only shave off a sliver, or a handler refuses.
-    std::optional<Slice> Cut(std::span<const Vec2> path, Ref<Node> slicer = {});
+    /// whole: the path does not part it, would only shave off a sliver, or a handler refuses. The pieces
+    /// drift apart; `push` is a speed that each gets on top of that.
+    std::optional<Slice> Cut(std::span<const Vec2> path, Ref<Node> slicer = {}, float push = 0);
 
 private:
     void OnCreate() override;

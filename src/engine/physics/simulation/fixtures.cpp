@@ -16,7 +16,7 @@ constexpr float PlacingNoise = 2e-4f;
 std::optional<ConvexShape> Sturdy(const ConvexShape& part) {
     if (part.points.size() == 1) return part;
     Ring ring;
-    for (const Vec2 point : part.points) {
+    for (const Vec2& point : part.points) {
         const auto isApart = [&](Vec2 kept) { return glm::distance(kept, point) >= ShortestEdge; };
         if (std::ranges::all_of(ring, isApart)) ring.push_back(point);
     }
@@ -40,7 +40,8 @@ void AddMass(const b2PolygonShape& polygon, double density, MassSum& sum) {
         const glm::dvec2 total = a + b + c;
         sum.mass += mass;
         sum.moment += mass * total / 3.0;
-        sum.inertia += mass * (glm::dot(a, a) + glm::dot(b, b) + glm::dot(c, c) + glm::dot(total, total)) / 12;
+        sum.inertia +=
+            mass * (glm::dot(a, a) + glm::dot(b, b) + glm::dot(c, c) + glm::dot(total, total)) / 12;
     }
 }
 
@@ -142,7 +143,9 @@ void Fixtures::Create() {
 void Fixtures::Reshape() {
     const Placing placing = MeasurePlacing();
     const glm::mat2 change = placing.linear - _placing.linear;
-    if (glm::length(change[0]) + glm::length(change[1]) + glm::distance(placing.offset, _placing.offset) < PlacingNoise) return;
+    if (glm::length(change[0]) + glm::length(change[1]) + glm::distance(placing.offset, _placing.offset) <
+        PlacingNoise)
+        return;
 
     _placing = placing;
     for (const auto& [part, fixture] : _parts) Place(part, *fixture->GetShape());
