@@ -47,6 +47,7 @@ private:
     void OnUserInfo(bool success, const Qm::SocialUserInfo& info);
     void gotoTixian(bool success);
     void OnCashLogin(bool success, const std::string& action, const std::string& text);
+    void DownloadFromWeb(const std::string& url, const Listener<const Sprite&>& action);
     void OnPictureBytes(const std::string& url, const Listener<const Sprite&>& action,
                         std::string_view bytes);
     void AskForLocation();

@@ -12,7 +12,7 @@ struct WechatUserInfo {
     std::string nickname;
     std::string headimgUrl;
 
-    /// Nothing for an empty or damaged text.
+    /// Nothing for a text that is empty, damaged or names no account.
     static std::optional<WechatUserInfo> FromJson(std::string_view text);
     std::string ToJson() const;
 };

@@ -8,6 +8,10 @@
 #include "services/identity/wechat_user_info.h"
 #include "services/reward/tixian_records.h"
 
+namespace Grellow {
+class TixianConfigResponse;
+}
+
 /// The screens' client of the reward server. Callbacks run on the main loop.
 class HongBaoMsg {
 public:
@@ -33,4 +37,10 @@ public:
     static bool IsNewUser();
     /// Marks the user as old, whatever the value.
     static void SetIsNewUser(bool);
+
+private:
+    friend class HongbaoData;
+    using ConfigAction = Listener<const Grellow::TixianConfigResponse&>;
+
+    static void RequestConfig(ConfigAction success, ConfigAction failure, int state = 0);
 };

@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/signal.h"
 #include "engine/net/http.h"
 #include "services/reward/responses.h"
@@ -25,29 +28,32 @@ public:
     template <class Response, class Request>
     static void SendToServer(Request request, Listener<const Response&> success,
                              Listener<const Response&> failure, int timeoutMilliseconds, int /*state*/ = 0) {
-        struct Outcome {
-            Response reply;
-            bool accepted = false;
-        };
+        using Outcome = std::pair<Verdict, Response>;
         HttpRequest post = Prepare(request, timeoutMilliseconds);
         const auto read = [request](const HttpResponse& response) {
-            Outcome outcome;
-            const Verdict verdict = Judge(response, request, outcome.reply);
-            outcome.accepted = verdict == Verdict::Accepted;
-            if (verdict == Verdict::Unreadable) {
-                outcome.reply = Response();
-                outcome.reply.error = HongbaoResponse::TransportError;
+            Response reply;
+            const Verdict verdict = Judge(response, request, reply);
+            if (!verdict.readable) {
+                reply = Response();
+                reply.error = HongbaoResponse::TransportError;
             }
-            return outcome;
+            return Outcome(verdict, reply);
         };
         const auto act = [success, failure](const Outcome& outcome) {
-            (outcome.accepted ? success : failure)(outcome.reply);
+            const auto& [verdict, reply] = outcome;
+            for (const std::string& line : verdict.logLines) Log::Write(LogLevel::Info, line);
+            (verdict.accepted ? success : failure)(reply);
         };
         Http::SendAndRead<Outcome>(std::move(post), read, {Owner::Process(), act});
     }
 
 private:
-    enum class Verdict { Accepted, Refused, Unreadable };
+    struct Verdict {
+        bool readable = false;
+        bool accepted = false;
+        /// Written by the main loop, so that the log's order does not depend on the threads'.
+        std::vector<std::string> logLines;
+    };
 
     static HttpRequest Prepare(HongbaoRequest& request, int timeoutMilliseconds);
     /// Runs on the worker thread.

@@ -27,6 +27,8 @@ public:
     std::string ToJson() const;
     /// What every signed text begins with, in both directions.
     std::string Identity() const { return lsn + appid + pid + imei; }
+    /// What must not reach the log, should the server repeat it.
+    virtual std::string Secret() const { return {}; }
 
 private:
     /// What is signed between the identity and the salt.
@@ -69,6 +71,7 @@ public:
 
     TixianRequest();
     std::string url() const override;
+    std::string Secret() const override { return accessToken; }
 
 private:
     std::string SignedFields() const override;

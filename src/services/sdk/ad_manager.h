@@ -21,6 +21,8 @@ public:
     /// reported at once.
     void OpenAd(const std::string& placement, ADCallback callback = {});
     bool IsAdReady(const std::string& placement);
+    /// Whether the publisher wants this advert shown at this level.
+    bool IsAdBeOpenInLevel(const std::string& placement, int level);
     /// Also gives up waiting for a native advert of this placement.
     void CloseAd(const std::string& placement);
 
@@ -30,13 +32,17 @@ public:
     void OpenYsAdWhenReady(Ref<UiRect> rectangle, const std::string& placement);
 
 private:
+    struct WaitingAdvert {
+        Ref<UiRect> rectangle;
+        RoutineHandle routine;
+    };
+
     void OnPhoneMessage(std::string_view method, const std::string& text) override;
     void VideoCallBack(const std::string& reply);
-    void AddCallBackFun(const std::string& placement, ADCallback callback);
     Routine ExecuteWhenAdReady(Ref<UiRect> rectangle, std::string placement);
 
     std::map<std::string, Signal<ADResult, const ADParam&>> _callFunDt;
-    std::map<std::string, RoutineHandle> _ysEnumDics;
+    std::map<std::string, WaitingAdvert> _ysEnumDics;
 };
 
 }  // namespace Qm

@@ -6,6 +6,8 @@
 #include "engine/platform/phone.h"
 #include "services/sdk/singleton.h"
 
+class JsonRecord;
+
 /// The SDK's codes for its login platforms.
 enum class LOGINTYPE { WECHATPAY = 1, ALIPAY = 8 };
 
@@ -17,6 +19,8 @@ struct SocialUserInfo {
     std::string accesstoken;
     std::string nickname;
     std::string headimgUrl;
+
+    static SocialUserInfo Read(const JsonRecord& record);
 };
 
 /// WeChat and Alipay login. A reply goes to the callback that was given last.
