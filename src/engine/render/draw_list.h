@@ -56,6 +56,10 @@ public:
         Material material;
         /// Real pixels to one of the sprite's own.
         float spriteScale = 1;
+        /// Real pixels that the triangles cover.
+        float area = 0;
+        /// Every point is fully opaque, so with an opaque sprite it needs no blending.
+        bool solid = false;
         /// In screen pixels.
         std::optional<Rect> clip;
         std::uint32_t firstPoint = 0;
@@ -106,6 +110,9 @@ public:
     /// How many real pixels a local unit covers around a local point.
     float PixelsPerUnit(Vec3 local = Vec3(0)) const;
 
+    /// The local x and y axes run along those of the screen.
+    bool IsUpright() const;
+
     float Resolution() const { return _resolution; }
     const std::vector<Pass>& Passes() const { return _passes; }
     const std::vector<Point>& Points() const { return _points; }
@@ -116,12 +123,16 @@ private:
     Item* AddItem(const Material& material, std::span<const Vertex> vertices,
                   std::span<const std::uint32_t> indices);
     void Feather(Item& item, std::span<const MeshEdge> edges);
-    float MeasureSpriteScale(const Item& item) const;
+    Item* AddGrid(const Material& material, std::span<const Vertex> vertices, int side);
+    bool Project(Item& item, std::span<const Vertex> vertices);
+    void Connect(Item& item, std::span<const std::uint32_t> indices);
     Vec2 PixelsOf(const Vec4& clipPosition) const;
 
     std::vector<Pass> _passes;
     std::vector<Point> _points;
     std::vector<std::uint32_t> _indices;
+    /// Where the points of the newest item land, in real pixels.
+    std::vector<Vec2> _pixels;
 
     float _resolution = 1;
     Vec2 _targetPixels{1};

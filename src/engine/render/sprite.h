@@ -23,7 +23,7 @@ class Sprite {
 public:
     Sprite() = default;
     /// The whole of a texture; empty for null.
-    explicit Sprite(std::shared_ptr<Texture> texture);
+    explicit Sprite(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {}
 
     /// The SVG or PNG asset of this name ("art/ui/coin"), cached for the process. An SVG is rasterised
     /// only when drawn, at the size it is shown at. A missing or damaged asset is a `FatalError`.
@@ -32,7 +32,7 @@ public:
     /// From the text of an SVG file; empty when its root gives no size.
     static Sprite FromSvg(std::string svg);
 
-    explicit operator bool() const { return _source != nullptr; }
+    explicit operator bool() const { return _texture || _source; }
     bool operator==(const Sprite&) const = default;
 
     /// The resource name; empty unless loaded by one.
@@ -50,5 +50,8 @@ public:
 private:
     struct Source;
 
+    /// Null for an SVG.
+    std::shared_ptr<Texture> _texture;
+    /// Null for a bare texture.
     std::shared_ptr<Source> _source;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 
 class DrawList;
+struct Letter;
 
 /// `Rounded` is Quicksand, with WenQuanYi for the characters it lacks; `Plain` is WenQuanYi throughout.
 enum class Font { Rounded, Plain };
@@ -73,7 +74,6 @@ public:
     void Draw(DrawList& list, const TextInk& ink) const;
 
 private:
-    struct Letter;
     struct Line {
         std::size_t first = 0;
         std::size_t end = 0;
@@ -84,9 +84,11 @@ private:
     };
 
     void BreakLines(float width);
+    void DrawGlyphs(DrawList& list, const TextInk& ink, bool rim) const;
     void Place(const TextStyle& style, const Rect& box);
 
     Font _font = Font::Rounded;
+    /// Shared by copies, and unchanged once laid out.
     std::shared_ptr<std::vector<Letter>> _letters;
     std::vector<Line> _lines;
     Rect _extent;

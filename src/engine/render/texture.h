@@ -47,6 +47,7 @@ public:
     int Height() const { return _pixels.height; }
     Usage GetUsage() const { return _usage; }
     const Bitmap& Pixels() const { return _pixels; }
+    bool IsOpaque() const { return _opaque; }
     /// The texture counts as `Streamed` from then on.
     void SetPixels(Bitmap pixels);
     /// Changes with the pixels.
@@ -55,5 +56,6 @@ public:
 private:
     Bitmap _pixels;
     Usage _usage;
+    bool _opaque;
     std::uint32_t _version = 0;
 };
