@@ -11,6 +11,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_roots.h"
 #include "engine/scene/scenes.h"
@@ -57,6 +58,8 @@ void Engine::RunFrame(float seconds) {
 
     // What woke during this frame starts before it is first seen.
     LifeCycle::RunStarts();
+
+    Rendering::RunFrame();
 
     Routines::ResumeEndOfFrame();
     LifeCycle::RunDestruction();

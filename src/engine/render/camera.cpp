@@ -30,8 +30,9 @@ Vec3 Camera::Forward() const {
 
 Mat4 Camera::WorldToClip() const {
     const Vec2 half = HalfExtent(nearClip);
-    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                         : glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearClip, farClip);
+    const Mat4 projection = orthographic
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                : glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearClip, farClip);
     const Mat4 view = glm::mat4_cast(glm::conjugate(GetNode().Rotation()));
     return projection * glm::translate(view, -GetNode().Position());
 }

@@ -136,7 +136,8 @@ bool DrawList::Project(Item& item, std::span<const Vertex> vertices) {
         item.solid &= _points.back().color[3] == 255;
         material.repeat |= std::min(uv.x, uv.y) < -UvSlack || std::max(uv.x, uv.y) > 1 + UvSlack;
     }
-    const Rect shown = _clip ? Rect{_clip->min * _resolution, _clip->max * _resolution} : Rect{{}, _targetPixels};
+    const Rect shown =
+        _clip ? Rect{_clip->min * _resolution, _clip->max * _resolution} : Rect{{}, _targetPixels};
     return visible && (behindCamera || covered.Overlaps(shown));
 }
 

@@ -40,7 +40,9 @@ bool IsFlat(const MeshEdge& edge, std::span<const Vec3> positions) {
 /// The unit vector that leads out of the shape across this edge; zero when the edge is no outline.
 Vec2 Outward(const MeshEdge& edge, std::span<const Vec2> pixels) {
     const Vec2 along = pixels[edge.to] - pixels[edge.from];
-    const auto sideOf = [&](std::uint32_t corner) { return Cross(along, pixels[corner] - pixels[edge.from]); };
+    const auto sideOf = [&](std::uint32_t corner) {
+        return Cross(along, pixels[corner] - pixels[edge.from]);
+    };
     float side = sideOf(edge.opposite);
     if (edge.otherOpposite != MeshEdge::Open) {
         // A face seen edge-on, within rounding, takes its neighbour's side.
@@ -55,7 +57,8 @@ Vec2 Outward(const MeshEdge& edge, std::span<const Vec2> pixels) {
 
 }  // namespace
 
-std::vector<MeshEdge> FindOutlineEdges(std::span<const Vec3> positions, std::span<const std::uint32_t> indices) {
+std::vector<MeshEdge> FindOutlineEdges(std::span<const Vec3> positions,
+                                       std::span<const std::uint32_t> indices) {
     const std::vector<std::uint32_t> welded = Weld(positions);
     const auto ends = [&](const MeshEdge& edge) { return std::minmax(welded[edge.from], welded[edge.to]); };
     std::vector<MeshEdge> sides;
@@ -69,7 +72,8 @@ std::vector<MeshEdge> FindOutlineEdges(std::span<const Vec3> positions, std::spa
     std::vector<MeshEdge> edges;
     for (std::size_t i = 0; i < sides.size(); ++i) {
         MeshEdge edge = sides[i];
-        if (i + 1 < sides.size() && ends(sides[i + 1]) == ends(edge)) edge.otherOpposite = sides[++i].opposite;
+        if (i + 1 < sides.size() && ends(sides[i + 1]) == ends(edge))
+            edge.otherOpposite = sides[++i].opposite;
         if (edge.otherOpposite == MeshEdge::Open || !IsFlat(edge, positions)) edges.push_back(edge);
     }
     return edges;

@@ -41,14 +41,16 @@ void AddCap(std::vector<RibbonPoint>& points) {
     const Vec3 heading = Normalized(end.position - points[points.size() - 2].position);
     for (int step = 1; step <= Steps; ++step) {
         const Vec2 turn = DirectionOf(85.0f * static_cast<float>(step) / Steps);
-        points.push_back({end.position + heading * (turn.y * end.width / 2), end.width * turn.x, end.color, end.u});
+        points.push_back(
+            {end.position + heading * (turn.y * end.width / 2), end.width * turn.x, end.color, end.u});
     }
 }
 
 std::vector<RibbonPoint> Spine(std::span<const RibbonPoint> points, bool roundCaps) {
     std::vector<RibbonPoint> spine;
     for (const RibbonPoint& point : points) {
-        const bool moves = spine.empty() || Normalized(Vec2(point.position - spine.back().position)) != Vec2(0);
+        const bool moves =
+            spine.empty() || Normalized(Vec2(point.position - spine.back().position)) != Vec2(0);
         if (moves) spine.push_back(point);
     }
     for (int end = 0; roundCaps && spine.size() >= 2 && end < 2; ++end) {
@@ -82,7 +84,8 @@ void DrawList::AddSliced(const Material& material, const Rect& area, float borde
     if (border == SpriteBorder()) return AddQuad(material, area);
     const Vec2 low{border.left, border.bottom};
     const Vec2 high{border.right, border.top};
-    const float scale = std::min({borderScale, Fit(area.Width(), low.x + high.x), Fit(area.Height(), low.y + high.y)});
+    const float scale =
+        std::min({borderScale, Fit(area.Width(), low.x + high.x), Fit(area.Height(), low.y + high.y)});
     const Vec2 size = material.sprite.Size();
     const Vec2 stops[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
     const Vec2 uvStops[] = {Vec2(0), low / size, 1.0f - high / size, Vec2(1)};
@@ -92,7 +95,8 @@ void DrawList::AddSliced(const Material& material, const Rect& area, float borde
         const std::size_t x = i % 4, y = i / 4;
         vertices[i] = {{stops[x].x, stops[y].y, 0}, {uvStops[x].x, uvStops[y].y}};
     }
-    if (Item* item = AddGrid(material, vertices, 4)) item->spriteScale = scale * PixelsPerUnit({area.Center(), 0});
+    if (Item* item = AddGrid(material, vertices, 4))
+        item->spriteScale = scale * PixelsPerUnit({area.Center(), 0});
 }
 
 void DrawList::AddRibbon(const Material& material, std::span<const RibbonPoint> points, bool closed,
@@ -108,7 +112,8 @@ void DrawList::AddRibbon(const Material& material, std::span<const RibbonPoint> 
         const std::uint32_t before = i > 0 ? i - 1 : closed ? count - 1 : i;
         const std::uint32_t after = i + 1 < count ? i + 1 : closed ? 0 : i;
         const RibbonPoint& point = spine[i];
-        const Vec3 across(Across(spine[before].position, point.position, spine[after].position, point.width), 0);
+        const Vec3 across(Across(spine[before].position, point.position, spine[after].position, point.width),
+                          0);
         vertices.push_back({point.position - across, {point.u, 0}, point.color});
         vertices.push_back({point.position + across, {point.u, 1}, point.color});
         if (after == i) continue;
@@ -116,7 +121,8 @@ void DrawList::AddRibbon(const Material& material, std::span<const RibbonPoint> 
         const std::uint32_t right = 2 * i, nextRight = 2 * after;
         const std::uint32_t widerRight = point.width >= spine[after].width ? right : nextRight;
         indices.insert(indices.end(), {right, nextRight, nextRight + 1, right, nextRight + 1, right + 1});
-        edges.insert(edges.end(), {{right, nextRight, widerRight + 1}, {right + 1, nextRight + 1, widerRight}});
+        edges.insert(edges.end(),
+                     {{right, nextRight, widerRight + 1}, {right + 1, nextRight + 1, widerRight}});
     }
     if (!closed) edges.insert(edges.end(), {{0, 1, 2}, {2 * count - 2, 2 * count - 1, 2 * count - 3}});
     AddSmoothTriangles(material, vertices, indices, edges);

@@ -104,7 +104,8 @@ void EventPump::OnTouch(const SDL_Event& event, const Frame& frame) {
                                    static_cast<int>(number)});
 }
 
-/// The input method is on only while an input field has the focus; otherwise it would swallow the game's keys.
+/// The input method is on only while an input field has the focus; otherwise it would swallow the game's
+/// keys.
 void EventPump::FollowTyping() {
     if (Input::IsTyping() == static_cast<bool>(SDL_IsTextInputActive())) return;
     _composing = false;

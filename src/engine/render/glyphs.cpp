@@ -73,7 +73,8 @@ bool TakesNoRoom(char32_t code) {
 void Grow(FT_Glyph& glyph, int halfPixels) {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(Fonts().library, &stroker) != 0) return;
-    FT_Stroker_Set(stroker, halfPixels * Subpixels / 2, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, halfPixels * Subpixels / 2, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
     FT_Stroker_Done(stroker);
 }

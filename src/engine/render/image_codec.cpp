@@ -6,7 +6,8 @@
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
 constexpr std::uint32_t MaxSide = 4096;
@@ -53,13 +54,15 @@ bool IsModestJpeg(std::string_view bytes) {
     for (std::size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at, 2);
         const bool startsFrame = marker >= 0xffc0 && marker <= 0xffc2;
-        if (startsFrame) return BigEndian(bytes, at + 5, 2) <= MaxSide && BigEndian(bytes, at + 7, 2) <= MaxSide;
+        if (startsFrame)
+            return BigEndian(bytes, at + 5, 2) <= MaxSide && BigEndian(bytes, at + 7, 2) <= MaxSide;
     }
     return false;
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(stream->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
 }
 

@@ -28,12 +28,13 @@ Decoded Decode(std::string_view bytes) {
     }
     constexpr char32_t SmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    return code < SmallestOfLength[length] || code > 0x10ffff || surrogate ? Decoded() : Decoded{code, length};
+    return code < SmallestOfLength[length] || code > 0x10ffff || surrogate ? Decoded()
+                                                                           : Decoded{code, length};
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
     static const std::map<std::string_view, std::uint32_t> named{
-        {"black", 0x000000}, {"blue", 0x0000ff}, {"green", 0x008000}, {"grey", 0x808080},
+        {"black", 0x000000},  {"blue", 0x0000ff}, {"green", 0x008000}, {"grey", 0x808080},
         {"orange", 0xffa500}, {"red", 0xff0000},  {"white", 0xffffff}, {"yellow", 0xffff00}};
     const auto known = named.find(text);
     return known == named.end() ? Color::Parse(text) : Color::Hex(known->second);

@@ -45,12 +45,14 @@ std::vector<std::vector<MeshEdge>> EdgesOf(const Mesh& mesh) {
         }
     }
     std::vector<std::vector<MeshEdge>> edges(mesh.subMeshes.size());
-    for (const MeshEdge& edge : FindOutlineEdges(mesh.positions, all)) edges[partOf[edge.opposite]].push_back(edge);
+    for (const MeshEdge& edge : FindOutlineEdges(mesh.positions, all))
+        edges[partOf[edge.opposite]].push_back(edge);
     return edges;
 }
 
 /// The mesh's vertices with the material's colour and light worked in.
-void Paint(const Mesh& mesh, const Material& material, const glm::mat3& normalToView, std::vector<Vertex>& vertices) {
+void Paint(const Mesh& mesh, const Material& material, const glm::mat3& normalToView,
+           std::vector<Vertex>& vertices) {
     vertices.clear();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         Color color = mesh.colors.empty() ? material.color : mesh.colors[i] * material.color;

@@ -23,7 +23,8 @@ std::uint32_t AddCorner(Mesh& mesh, const Corner& corner) {
 
 /// Winds the triangle so that its outside is where its normals point.
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const Vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    const Vec3 face =
+        glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
     if (face == Vec3(0)) return;
     if (glm::dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < 0) std::swap(b, c);
     mesh.subMeshes.resize(1);
@@ -78,8 +79,8 @@ public:
             };
             const Vec3 atStart = normal(i + Count() - 1);
             const Vec3 atEnd = normal(i + 1);
-            AddFace(mesh, {CornerAt(i, near, atStart), CornerAt(i + 1, near, atEnd), CornerAt(i + 1, far, atEnd),
-                           CornerAt(i, far, atStart)});
+            AddFace(mesh, {CornerAt(i, near, atStart), CornerAt(i + 1, near, atEnd),
+                           CornerAt(i + 1, far, atEnd), CornerAt(i, far, atStart)});
         }
     }
 
@@ -115,7 +116,8 @@ Mesh Meshes::Quad(Vec2 size) {
 Mesh Meshes::Box(Vec3 size) {
     const Vec3 half = size / 2.0f;
     Mesh mesh;
-    for (const Vec3 normal : {Vec3(0, 0, -1), Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 1, 0)}) {
+    for (const Vec3 normal :
+         {Vec3(0, 0, -1), Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 1, 0)}) {
         const Vec3 up = normal.y == 0 ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
         AddRectangle(mesh, normal * half, glm::cross(normal, up) * half, up * half, normal);
     }

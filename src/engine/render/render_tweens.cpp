@@ -23,6 +23,6 @@ Tween Tweens::TintMaterial(Ref<Renderer> renderer, Color to, float seconds) {
 
 Tween Tweens::OrthographicSize(Ref<Camera> camera, float to, float seconds) {
     return Float(
-        *camera, [=] { return camera->orthographicSize; }, [=](float value) { camera->orthographicSize = value; },
-        to, seconds);
+        *camera, [=] { return camera->orthographicSize; },
+        [=](float value) { camera->orthographicSize = value; }, to, seconds);
 }

@@ -62,7 +62,8 @@ void DrawCamera(DrawList& list, const Camera& camera, const std::vector<const Re
 
 bool Shows(const DrawList& list, const Sprite& sprite) {
     return std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) {
-        return std::ranges::any_of(pass.items, [&](const auto& item) { return item.material.sprite == sprite; });
+        return std::ranges::any_of(pass.items,
+                                   [&](const auto& item) { return item.material.sprite == sprite; });
     });
 }
 
@@ -87,7 +88,8 @@ void Rendering::Build(DrawList& list, float resolution) {
     }
     // Only now is it known which targets are on show. The device runs these passes first.
     for (const Camera* camera : cameras) {
-        if (camera->targetTexture && Shows(list, Sprite(camera->targetTexture))) DrawCamera(list, *camera, renderers);
+        if (camera->targetTexture && Shows(list, Sprite(camera->targetTexture)))
+            DrawCamera(list, *camera, renderers);
     }
 }
 

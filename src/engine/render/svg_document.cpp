@@ -20,7 +20,8 @@ std::string_view Attribute(std::string_view tag, const std::string& name) {
 
 std::vector<float> Numbers(std::string_view attribute) {
     std::vector<float> numbers;
-    for (const std::string& word : Split(ReplaceAll(ReplaceAll(std::string(attribute), "px", ""), ",", " "), ' ')) {
+    for (const std::string& word :
+         Split(ReplaceAll(ReplaceAll(std::string(attribute), "px", ""), ",", " "), ' ')) {
         if (const auto number = ParseDouble(word)) numbers.push_back(static_cast<float>(*number));
     }
     return numbers;

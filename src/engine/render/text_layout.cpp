@@ -40,7 +40,8 @@ int Snap(Vec2& pen, const DrawList& list, float pixelsPerUnit, int phases) {
 
 TextLayout::TextLayout(std::string_view utf8, const TextStyle& style, const Rect& box)
     : _font(style.font), _letters(std::make_shared<std::vector<Letter>>(ReadLetters(utf8, style))) {
-    for (Letter& letter : *_letters) letter.advance = Glyphs::Advance(_font, letter.code, letter.bold) * letter.size;
+    for (Letter& letter : *_letters)
+        letter.advance = Glyphs::Advance(_font, letter.code, letter.bold) * letter.size;
     BreakLines(style.wrap ? box.Width() + WidthSlack : INFINITY);
     _lines.back().endOffset = utf8.size();
     Place(style, box);
@@ -162,7 +163,8 @@ void TextLayout::DrawGlyphs(DrawList& list, const TextInk& ink, bool rim) const 
             const bool exact = key.pixelSize <= LargestExactSize;
             const float unit = exact ? 1 / pixelsPerUnit : letter.size / static_cast<float>(key.pixelSize);
             Vec2 pen{line.area.min.x + letter.x, line.baseline};
-            if (exact && upright) key.phase = Snap(pen, list, pixelsPerUnit, IsWide(letter.code) ? 1 : Glyphs::Phases);
+            if (exact && upright)
+                key.phase = Snap(pen, list, pixelsPerUnit, IsWide(letter.code) ? 1 : Glyphs::Phases);
             if (rim) key.rim = std::max(1, RoundToInt(2 * ink.outlineWidth / unit));
 
             const Glyphs::Image& image = Glyphs::Rasterize(key);

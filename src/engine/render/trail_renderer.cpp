@@ -6,7 +6,8 @@
 void TrailRenderer::OnFrame() {
     std::erase_if(_marks, [this](const Mark& mark) { return Time::Now() - mark.time > time; });
     const Vec3 position = GetNode().Position();
-    if (emitting && (_marks.empty() || glm::distance(_marks.back().position, position) >= minVertexDistance)) {
+    if (emitting &&
+        (_marks.empty() || glm::distance(_marks.back().position, position) >= minVertexDistance)) {
         _marks.push_back({position, Time::Now()});
     }
 }

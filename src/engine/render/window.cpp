@@ -52,7 +52,8 @@ using SdlContext = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
 template <class Handle>
 Handle Required(Handle handle) {
     if (handle) return handle;
-    throw FatalError(Format("OpenGL ES 3 is not available ({0}). Install libgl1-mesa-dri and libegl1.", SDL_GetError()));
+    throw FatalError(
+        Format("OpenGL ES 3 is not available ({0}). Install libgl1-mesa-dri and libegl1.", SDL_GetError()));
 }
 
 glm::ivec2 FirstSize() {
@@ -66,15 +67,19 @@ SdlWindow Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const glm::ivec2 size = options.offscreen ? glm::ivec2(1) : FirstSize();
-    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SdlWindow window(Required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                               size.x, size.y, SDL_WINDOW_OPENGL | flags)),
-                     SDL_DestroyWindow);
+    const Uint32 flags =
+        options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SdlWindow window(
+        Required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y, SDL_WINDOW_OPENGL | flags)),
+        SDL_DestroyWindow);
     if (!options.offscreen) {
-        SDL_SetWindowMinimumSize(window.get(), SmallestHeight * Screen::Width() / Screen::Height(), SmallestHeight);
+        SDL_SetWindowMinimumSize(window.get(), SmallestHeight * Screen::Width() / Screen::Height(),
+                                 SmallestHeight);
     }
     return window;
 }
@@ -109,7 +114,8 @@ struct Window::State {
     /// Where to draw when no window shows it; kept from one picture to the next.
     const GlSurface& Aside(float resolution) {
         const glm::ivec2 size = glm::round(Screen::Size() * resolution);
-        if (!aside || aside->Surface().width != size.x || aside->Surface().height != size.y) aside.emplace(size.x, size.y);
+        if (!aside || aside->Surface().width != size.x || aside->Surface().height != size.y)
+            aside.emplace(size.x, size.y);
         return aside->Surface();
     }
 
@@ -157,7 +163,8 @@ int Window::Present() {
         glFinish();
         return calls;
     }
-    const Rect picture = CenteredIn(SizeOf(state.window.get(), SDL_GL_GetDrawableSize), state.frame.Resolution());
+    const Rect picture =
+        CenteredIn(SizeOf(state.window.get(), SDL_GL_GetDrawableSize), state.frame.Resolution());
     const glm::ivec2 corner = picture.min;
     const glm::ivec2 size = picture.Size();
     const int calls = state.device.Draw(state.frame, {0, corner.x, corner.y, size.x, size.y});

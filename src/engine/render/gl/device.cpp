@@ -80,9 +80,11 @@ int GlDevice::Draw(const DrawList& list, const GlSurface& screen) {
 Bitmap GlDevice::Read(const GlSurface& surface) {
     Bitmap pixels(surface.width, surface.height);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    glReadPixels(surface.x, surface.y, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    glReadPixels(surface.x, surface.y, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
     const auto row = [&](int y) { return pixels.bytes.begin() + y * pixels.width * Bitmap::BytesPerPixel; };
-    for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+    for (int y = 0; y < pixels.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
     return pixels;
 }
 

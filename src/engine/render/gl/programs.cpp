@@ -40,12 +40,14 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 GLuint Link(const std::string& colorExpression) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, VertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, (FragmentHead + ("void main() { color = " + colorExpression + "; }")).c_str());
+    Attach(program, GL_FRAGMENT_SHADER,
+           (FragmentHead + ("void main() { color = " + colorExpression + "; }")).c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        throw FatalError("The graphics driver rejects OpenGL ES 3 shaders. Update it, or set LIBGL_ALWAYS_SOFTWARE=1.");
+        throw FatalError(
+            "The graphics driver rejects OpenGL ES 3 shaders. Update it, or set LIBGL_ALWAYS_SOFTWARE=1.");
     }
     return program;
 }
@@ -53,7 +55,8 @@ GLuint Link(const std::string& colorExpression) {
 }  // namespace
 
 GlPrograms::GlPrograms()
-    : _programs{Link("tint"), Link("tint * texture(picture, uv)"), Link("tint * (channels * texture(picture, uv))")} {}
+    : _programs{Link("tint"), Link("tint * texture(picture, uv)"),
+                Link("tint * (channels * texture(picture, uv))")} {}
 
 GlPrograms::~GlPrograms() {
     for (const GLuint program : _programs) glDeleteProgram(program);

@@ -18,7 +18,8 @@ GlTarget::GlTarget(int width, int height)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Release();
-        throw std::runtime_error(Format("The graphics driver cannot draw a picture of {0}x{1}", width, height));
+        throw std::runtime_error(
+            Format("The graphics driver cannot draw a picture of {0}x{1}", width, height));
     }
     constexpr float Transparent[4] = {};
     glDisable(GL_SCISSOR_TEST);

@@ -72,7 +72,8 @@ struct TextureStore::Separate {
     int idleFrames = 0;
 };
 
-TextureStore::TextureStore() : _atlas(MakeGlTexture(AtlasWidth, AtlasHeight, nullptr)), _white(WhiteSquare()) {
+TextureStore::TextureStore()
+    : _atlas(MakeGlTexture(AtlasWidth, AtlasHeight, nullptr)), _white(WhiteSquare()) {
     Pack(_white);
 }
 
@@ -100,7 +101,8 @@ void TextureStore::BeginFrame() {
 GlPlace TextureStore::PlaceOf(const Texture& texture, bool tiled) {
     if (!tiled && SuitsAtlas(texture)) {
         const auto known = _packed.find(texture.GetIdentity().slot);
-        if (known != _packed.end() && known->second.identity == texture.GetIdentity()) return known->second.place;
+        if (known != _packed.end() && known->second.identity == texture.GetIdentity())
+            return known->second.place;
         if (const std::optional<GlPlace> place = Pack(texture)) return *place;
     }
     const Separate& separate = SeparateOf(texture);
@@ -116,7 +118,8 @@ const GlTarget& TextureStore::TargetOf(const Texture& texture) {
 TextureStore::Separate& TextureStore::SeparateOf(const Texture& texture) {
     const Identity identity = texture.GetIdentity();
     auto known = _separate.find(identity.slot);
-    if (known == _separate.end() || known->second->identity != identity || known->second->version != texture.Version()) {
+    if (known == _separate.end() || known->second->identity != identity ||
+        known->second->version != texture.Version()) {
         known = _separate.insert_or_assign(identity.slot, std::make_unique<Separate>(texture)).first;
     }
     known->second->idleFrames = 0;
