@@ -116,7 +116,7 @@ Mesh Meshes::Quad(Vec2 size) {
 Mesh Meshes::Box(Vec3 size) {
     const Vec3 half = size / 2.0f;
     Mesh mesh;
-    for (const Vec3 normal :
+    for (const Vec3& normal :
          {Vec3(0, 0, -1), Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 1, 0)}) {
         const Vec3 up = normal.y == 0 ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
         AddRectangle(mesh, normal * half, glm::cross(normal, up) * half, up * half, normal);
