@@ -27,11 +27,35 @@ std::vector<float> Numbers(std::string_view attribute) {
     return numbers;
 }
 
+/// Where more attributes can be put on the tag that starts at `begin`. The reader lets the last of two
+/// attributes with one name win.
+std::size_t EndOfAttributes(std::string_view text, std::size_t begin) {
+    const std::size_t end = text.find('>', begin);
+    return end != text.npos && text[end - 1] == '/' ? end - 1 : end;
+}
+
+/// The reader takes a gradient's fractions of a shape (y2="1") for pixels, but understands percentages.
+void RestateGradients(std::string& text, std::string_view opening) {
+    for (std::size_t begin = text.find(opening); begin != text.npos; begin = text.find(opening, begin + 1)) {
+        const std::size_t end = EndOfAttributes(text, begin);
+        if (end == text.npos) return;
+        const std::string tag = text.substr(begin, end - begin);
+        if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
+        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            if (const auto fraction = ParseDouble(Attribute(tag, name))) {
+                text.insert(end, Format(R"( {0}="{1:0.###}%")", name, *fraction * 100));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
+    RestateGradients(text, "<linearGradient");
+    RestateGradients(text, "<radialGradient");
     const std::size_t begin = text.find("<svg");
-    const std::size_t end = text.find('>', begin);
+    const std::size_t end = EndOfAttributes(text, begin);
     if (end == text.npos) return std::nullopt;
     const std::string_view root = std::string_view(text).substr(begin, end - begin);
     const std::vector<float> width = Numbers(Attribute(root, "width"));
@@ -40,7 +64,7 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     const std::vector<float> border = Numbers(Attribute(root, "data-border"));
 
     SvgDocument document;
-    document._rootEnd = root.ends_with('/') ? end - 1 : end;
+    document._rootEnd = end;
     document._hasViewBox = viewBox.size() == 4;
     if (document._hasViewBox) document._size = {viewBox[2], viewBox[3]};
     if (!width.empty() && !height.empty()) document._size = {width[0], height[0]};
@@ -53,7 +77,6 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
 Bitmap SvgDocument::Rasterize(float scale) const {
     const int width = std::max(1, RoundToInt(_size.x * scale));
     const int height = std::max(1, RoundToInt(_size.y * scale));
-    // The reader lets the last of two attributes win.
     std::string sizing = Format(R"( width="{0}" height="{1}" preserveAspectRatio="none")", width, height);
     if (!_hasViewBox) sizing += Format(R"( viewBox="0 0 {0} {1}")", _size.x, _size.y);
     std::optional<Bitmap> pixels = ImageCodec::RasterizeSvg(std::string(_text).insert(_rootEnd, sizing));
