@@ -16,6 +16,11 @@
 #include "engine/scene/scene_roots.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_drawing.h"
+#include "engine/ui/ui_input.h"
 
 Engine::Engine(const EngineOptions& options) {
     Screen::SetSize(options.screenWidth, options.screenHeight);
@@ -25,6 +30,7 @@ Engine::Engine(const EngineOptions& options) {
     Prefs::Load(options.dataFolder);
     Http::Start(options.scripted);
     Audio::Start(!options.scripted);
+    Rendering::SetOverlay(DrawOverlayCanvases);
 }
 
 Engine::~Engine() {
@@ -46,6 +52,8 @@ void Engine::RunFrame(float seconds) {
     Clock::Advance(seconds);
     Time::Advance(seconds);
     Input::BeginFrame();
+    Canvas::FitAllToScreen();
+    UiInput::Dispatch();
     MainLoop::RunPosted();
 
     LifeCycle::RunStarts();
@@ -59,6 +67,8 @@ void Engine::RunFrame(float seconds) {
     // What woke during this frame starts before it is first seen.
     LifeCycle::RunStarts();
 
+    Layout::RunPending();
+    ScrollView::AdvanceAll();
     Rendering::RunFrame();
 
     Routines::ResumeEndOfFrame();
