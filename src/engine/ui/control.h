@@ -16,7 +16,7 @@ public:
     // Multiplied into every graphic on and below the node.
     Color normalColor = Colors::White;
     Color pressedColor{0.9f, 0.9f, 0.9f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.7f};
+    Color disabledColor{0.75f, 0.75f, 0.75f, 1};
     /// How large it is drawn while pressed.
     float pressedScale = 1;
 

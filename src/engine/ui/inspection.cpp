@@ -8,9 +8,9 @@
 
 namespace {
 
-Rect PartInView(const UiRect& rect, const UiContext& shown) {
+Rect PartInView(const Rect& rect, const UiContext& shown) {
     const Rect screen{Vec2(0), Screen::Size()};
-    return rect.ScreenRect().Intersection(screen).Intersection(shown.ScreenClip().value_or(screen));
+    return rect.Intersection(screen).Intersection(shown.ScreenClip().value_or(screen));
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ std::vector<ShownText> Texts() {
     for (const UiContext& shown : ShownGraphics()) {
         const auto* label = dynamic_cast<const Label*>(shown.graphic);
         if (!label || label->color.a <= 0) continue;
-        const Rect rect = PartInView(label->GetRect(), shown);
+        const Rect rect = PartInView(label->GetRect().LocalToScreen(label->Lines().Extent()), shown);
         std::string text = label->PlainText();
         if (!rect.IsEmpty() && !text.empty()) texts.push_back({label->GetNode(), std::move(text), rect});
     }
@@ -39,7 +39,7 @@ std::vector<ReachableControl> Controls() {
         const Ref<Control> control = node->Get<Control>();
         if (control && !control->IsInteractable()) continue;
         const Ref<UiRect> own = node->Get<UiRect>();
-        const Rect rect = PartInView(own ? *own : shown.graphic->GetRect(), shown);
+        const Rect rect = PartInView((own ? *own : shown.graphic->GetRect()).ScreenRect(), shown);
         if (rect.IsEmpty() || UiInput::ReceiverAbove(UiInput::HitTest(rect.Center())) != node) continue;
         controls.push_back({node, rect});
     }

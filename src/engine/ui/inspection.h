@@ -13,6 +13,7 @@ struct ShownText {
     Ref<Node> node;
     /// Without its markup.
     std::string text;
+    /// What its lines cover.
     Rect rect;
 };
 

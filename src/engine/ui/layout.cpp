@@ -53,6 +53,15 @@ void Run(Node& root) {
     runningRoot = nullptr;
 }
 
+void RunRootsBelow(Node& node) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        Node& child = node.Child(i);
+        if (!child.IsActive()) continue;
+        if (!Enabled<LayoutGroup>(node)) Run(child);
+        RunRootsBelow(child);
+    }
+}
+
 }  // namespace
 
 void LayoutComponent::OnEnable() {
@@ -91,10 +100,8 @@ void MarkDirty(const UiRect& rect) {
 }
 
 void Rebuild(Node& node) {
-    if (IsLaidOut(node)) Run(RootAbove(node));
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        if (node.Child(i).IsActive()) Rebuild(node.Child(i));
-    }
+    Run(RootAbove(node));
+    RunRootsBelow(node);
 }
 
 void RunPending() {

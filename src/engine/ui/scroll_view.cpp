@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_context.h"
 #include "engine/ui/visibility_group.h"
 
@@ -94,6 +95,9 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::Advance(float seconds) {
     if (_wantedPosition) SetOffset(*std::exchange(_wantedPosition, {}) * Travel());
+
+    const InputFrame& input = Input::Unfiltered();
+    if (input.pointerPressed && GetRect().ContainsScreenPoint(input.pointer)) _velocity = 0;
 
     float step = std::exchange(_draggedThisFrame, 0);
     if (_dragging) {

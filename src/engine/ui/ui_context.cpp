@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/visibility_group.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ void Collect(const Node& node, UiContext context, std::vector<UiContext>& shown)
         const Node& child = node.Child(i);
         if (child.IsActive() && !child.IsDoomed()) Collect(child, context, shown);
     }
+}
+
+void CollectCanvas(const Canvas& root, std::vector<UiContext>& shown) {
+    UiContext inherited;
+    for (Ref<Node> above = root.GetNode().Parent(); above; above = above->Parent()) {
+        above->ForEachLive<VisibilityGroup>([&](VisibilityGroup& group) { group.Affect(inherited); });
+    }
+    Collect(root.GetNode(), inherited, shown);
 }
 
 void SortBackToFront(std::vector<UiContext>& shown) {
@@ -38,14 +47,14 @@ std::optional<Rect> UiContext::ScreenClip() const {
 
 std::vector<UiContext> ShownGraphics(const Canvas& root) {
     std::vector<UiContext> shown;
-    Collect(root.GetNode(), {}, shown);
+    CollectCanvas(root, shown);
     SortBackToFront(shown);
     return shown;
 }
 
 std::vector<UiContext> ShownGraphics() {
     std::vector<UiContext> shown;
-    for (const Ref<Canvas>& root : Canvas::Roots()) Collect(root->GetNode(), {}, shown);
+    for (const Ref<Canvas>& root : Canvas::Roots()) CollectCanvas(*root, shown);
     SortBackToFront(shown);
     return shown;
 }

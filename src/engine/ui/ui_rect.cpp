@@ -127,11 +127,11 @@ Rect UiRect::WorldRect() const {
     return BoxAround(LocalRect(), [this](Vec2 corner) { return GetNode().TransformPoint({corner, 0}); });
 }
 
-Rect UiRect::ScreenRect() const {
+Rect UiRect::LocalToScreen(const Rect& area) const {
     const Ref<Canvas> canvas = Canvas::RootOf(GetNode());
-    if (!canvas) return WorldRect();
-    return BoxAround(LocalRect(), [&](Vec2 corner) {
-        return canvas->WorldToScreen(GetNode().TransformPoint({corner, 0}));
+    return BoxAround(area, [&](Vec2 corner) {
+        const Vec3 world = GetNode().TransformPoint({corner, 0});
+        return canvas ? canvas->WorldToScreen(world) : Vec2(world);
     });
 }
 

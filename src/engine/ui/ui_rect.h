@@ -71,7 +71,9 @@ public:
     /// The box around the rectangle in world space, which on an overlay canvas is the screen.
     Rect WorldRect() const;
     /// The box around the rectangle in screen pixels from the bottom left, on any canvas.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return LocalToScreen(LocalRect()); }
+    /// The same for any area of the node's own space.
+    Rect LocalToScreen(const Rect& area) const;
     /// The box around the rectangle in the local space of another.
     Rect BoundsIn(const UiRect& space) const;
     /// Where the point or ray meets the rectangle's plane; empty while it is scaled to nothing.

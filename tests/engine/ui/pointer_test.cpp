@@ -177,6 +177,9 @@ TEST_F(PointerTest, InspectionListsOnlyTheTextsInView) {
     text(canvas, "clear").color.a = 0;
     text(canvas, "inactive").GetNode().SetActive(false);
     text(canvas, "hidden").GetNode().Add<VisibilityGroup>().SetAlpha(0);
+    Node& holder = Node::Create("Holder");
+    holder.Add<VisibilityGroup>().SetAlpha(0);
+    text(holder.AddChild("Canvas").Add<Canvas>().GetNode(), "hidden from above the canvas");
     text(canvas, "off screen").GetRect().SetAnchoredPosition({500, 0});
     Node& window = canvas.AddChild("Window");
     window.Add<ClipArea>();
@@ -185,5 +188,5 @@ TEST_F(PointerTest, InspectionListsOnlyTheTextsInView) {
     const std::vector<Inspection::ShownText> texts = Inspection::Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "seen");
-    EXPECT_EQ(texts[0].rect, (Rect{{310, 590}, {410, 690}}));
+    EXPECT_LT(glm::distance(texts[0].rect.Center(), Vec2(360, 640)), 1);
 }

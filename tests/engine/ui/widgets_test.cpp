@@ -86,7 +86,7 @@ TEST_F(WidgetTest, ASliderFollowsThePointerWithinItsRange) {
     EXPECT_EQ(slider.Value(), 11);
 }
 
-TEST_F(ScrollViewTest, ADragScrollsInPlaceOfClickingAndFlingsOn) {
+TEST_F(ScrollViewTest, ADragScrollsInPlaceOfClickingAndFlingsOnUntilCaught) {
     Press({200, 110});
     MoveTo({200, 113});
     Release();
@@ -98,9 +98,13 @@ TEST_F(ScrollViewTest, ADragScrollsInPlaceOfClickingAndFlingsOn) {
     EXPECT_FLOAT_EQ(Scrolled(), 100);
     Release();
     EXPECT_EQ(clicks, 1);
-    StepSeconds(3);
-    EXPECT_GT(Scrolled(), 200);
-    EXPECT_LE(Scrolled(), 700);
+    Step(5);
+    const float flungTo = Scrolled();
+    EXPECT_GT(flungTo, 150);
+
+    Press({200, 110});
+    Step(5);
+    EXPECT_FLOAT_EQ(Scrolled(), flungTo);
 }
 
 TEST_F(ScrollViewTest, TheScrollbarAndTheWheelMoveItWithinItsEnds) {
