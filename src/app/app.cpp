@@ -1,0 +1,40 @@
+#include "app/app.h"
+
+#include "app/ports.h"
+#include "app/settings.h"
+#include "content/content.h"
+#include "engine/core/failures.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "services/reward/hongbao_sender.h"
+
+App::App(const LaunchOptions& options) {
+    Settings settings = Settings::Load(options.settingsFile);
+    RegisterContent(options.scene);
+    const std::string firstScene = options.scene.empty() ? Scenes::NameAt(0) : options.scene;
+    if (!Scenes::Exists(firstScene))
+        throw FatalError(Format("--scene: no scene is called \"{0}\"", firstScene));
+
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? Application::DefaultDataFolder() : options.dataFolder;
+    _backend.emplace(BackendOptions{.dataFolder = dataFolder,
+                                    .requestSalt = settings.services.requestSalt,
+                                    .replySalt = settings.services.replySalt});
+    settings.FallBackOn(*_backend);
+    ServiceSettings::Get() = settings.services;
+    _phone.emplace(settings.phone);
+    _engine.emplace(EngineOptions{.dataFolder = dataFolder,
+                                  .screenWidth = options.width,
+                                  .screenHeight = options.height,
+                                  .seed = options.seed,
+                                  .scripted = options.host == Host::Script,
+                                  .startDate = options.startDate,
+                                  .platform = settings.platform});
+    ConnectPorts();
+
+    const std::string rewardOrigin = Grellow::HongbaoSender::Origin();
+    Log::Info("Reward server: {0}",
+              rewardOrigin == _backend->Url() ? "the stand-in on this machine" : rewardOrigin);
+    Scenes::Load(firstScene);
+    Scenes::ApplyRequests();
+}

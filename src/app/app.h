@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "app/command_line.h"
+#include "engine/engine.h"
+#include "standins/backend/backend.h"
+#include "standins/phone/stand_in_phone.h"
+
+/// The whole game with its stand-ins, its first scene loaded, ready for a host to run its frames. One a
+/// process. A bad option or setting is a `FatalError`, raised before any file is touched.
+class App {
+public:
+    explicit App(const LaunchOptions& options);
+
+    Engine& GetEngine() { return *_engine; }
+    StandInPhone& GetPhone() { return *_phone; }
+
+private:
+    // The engine is last, and so ends first: its quit notice may still call the other two.
+    std::optional<StandInBackend> _backend;
+    std::optional<StandInPhone> _phone;
+    std::optional<Engine> _engine;
+};

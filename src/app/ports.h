@@ -1,0 +1,4 @@
+#pragma once
+
+/// Connects each layer's port to the layers above it.
+void ConnectPorts();
