@@ -37,13 +37,13 @@ private:
     static constexpr std::chrono::milliseconds Interval{200};
 
     /// On the timer's thread. It stops the timer first, so that it cannot stop the next cooldown.
-    void Elapsed() {
+    void cooldownTimer_Elapsed() {
         _cooldownTimer.Stop();
         _cooldownCompleted.store(true, std::memory_order_release);
     }
 
     std::atomic<bool> _cooldownCompleted = true;
-    WorkerTimer _cooldownTimer{Interval, [this] { Elapsed(); }};
+    WorkerTimer _cooldownTimer{Interval, [this] { cooldownTimer_Elapsed(); }};
 };
 
 /// The publisher's vibration has one length and one strength.
