@@ -14,6 +14,7 @@ public:
     explicit App(const LaunchOptions& options);
 
     Engine& GetEngine() { return *_engine; }
+    const StandInBackend& GetBackend() const { return *_backend; }
     StandInPhone& GetPhone() { return *_phone; }
 
 private:

@@ -71,7 +71,9 @@ std::string Driver::Answer(std::string_view line) {
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
-    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // The stand-in's port differs from run to run, and answers must not.
+    return ReplaceAll(answer.dump(-1, ' ', false, Json::error_handler_t::replace), _app.GetBackend().Host(),
+                      "127.0.0.1:0");
 }
 
 Driver::Json Driver::Run(std::string_view command, std::string_view argument) {
