@@ -114,7 +114,7 @@ std::vector<Chord> PairUp(const std::vector<Crossing>& crossings, const std::vec
     for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
         const Crossing& entry = crossings[i];
         const Crossing& exit = crossings[i + 1];
-        if (!entry.entering || exit.entering) continue;
+        if (!entry.entering || exit.entering || glm::distance(entry.point, exit.point) < Clearance) continue;
         Chord chord{entry.place, exit.place, {entry.point}};
         for (auto bend = static_cast<std::size_t>(entry.alongPath) + 1; bend < exit.alongPath; ++bend) {
             Extend(chord.points, path[bend]);

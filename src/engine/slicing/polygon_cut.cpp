@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int None = -1;
+/// Rounding can make the area of a sliver this far negative, which does not make it a hole.
+constexpr double AreaNoise = 1e-5;
 
 struct Circuit {
     Ring ring;
@@ -104,8 +106,7 @@ std::vector<Face> GatherFaces(std::vector<Circuit> circuits) {
     std::ranges::stable_sort(circuits, {}, [](const Circuit& circuit) { return -std::abs(circuit.area); });
     std::vector<Face> faces;
     for (Circuit& circuit : circuits) {
-        // A circuit with a single chord is never a hole, whatever rounding made of a sliver's area.
-        if (circuit.area > 0 || circuit.turns.size() == 1) {
+        if (circuit.area > (circuit.turns.empty() ? 0 : -AreaNoise)) {
             faces.push_back({{std::move(circuit.ring)}, std::move(circuit)});
             continue;
         }

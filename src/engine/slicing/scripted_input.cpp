@@ -43,7 +43,7 @@ std::vector<PointerAction> ScriptedInput::Advance(float seconds) {
         _next = (_next + 1) % _script.size();
         _playing = _loop || _next != 0;
     }
-    _elapsed = 0;
+    _elapsed = std::min(_elapsed, seconds);
     return actions;
 }
 
