@@ -32,7 +32,7 @@ private:
     void OnCreate() override;
     void OnDisable() override { StopSpawning(); }
 
-    void Shoot(float secondsAgo);
+    void Shoot();
 
     RandomSource _random;
     int _dropsPerShot = 0;

@@ -16,7 +16,7 @@ public:
     /// Drops that fall below this height are gone.
     float lowestY = -40;
 
-    void Add(const Drop& drop);
+    void Add(Drop drop);
     void Clear();
     const std::vector<Drop>& Drops() const { return _solver.Drops(); }
     bool IsAsleep() const { return _solver.IsAsleep(); }
@@ -29,4 +29,5 @@ private:
     void OnDisable() override { Clear(); }
 
     LiquidSolver _solver;
+    int _added = 0;
 };

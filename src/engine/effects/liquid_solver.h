@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/physics/collider.h"
 
 struct Drop {
     Vec2 position{0};
@@ -14,15 +14,12 @@ struct Drop {
     Color color;
     /// How closely others surround it: 0 alone, about 1 inside a pool.
     float crowding = 0;
+    /// Shows as a bubble while it is under the surface.
+    bool bubble = false;
 };
 
-/// Something solid, in world space: a convex polygon with anticlockwise corners, or one point with a radius.
-struct LiquidWall {
-    std::vector<Vec2> corners;
-    float radius = 0;
-
-    bool operator==(const LiquidWall&) const = default;
-};
+/// The rectangle around at least one drop, with a margin.
+Rect BoundsOf(std::span<const Drop> drops, float margin);
 
 /// Moves drops as one body of liquid: crowded drops press each other apart, and neighbours share their
 /// speed and their colour. A pool that has come to rest costs nothing until something disturbs it.
@@ -32,13 +29,12 @@ public:
     static constexpr float MaxRadius = 0.25f;
 
     const std::vector<Drop>& Drops() const { return _drops; }
-    /// The radius is brought into the range above.
+    /// The radius is brought into the range above, and varied a little.
     void Add(Drop drop);
     void RemoveBelow(float y);
-    void RemoveFirst(std::size_t count);
 
     /// A wall that has moved a little since the last call sweeps the drops along with it.
-    void Advance(float seconds, Vec2 gravity, std::vector<LiquidWall> walls);
+    void Advance(float seconds, Vec2 gravity, std::vector<ConvexShape> walls);
     bool IsAsleep() const { return _asleep; }
 
 private:
@@ -53,17 +49,19 @@ private:
 
     void Wake();
     void FindPairs();
-    void Interact(float seconds);
+    void ShareSpeed(float seconds);
+    void PressApart(float seconds);
     void Move(float seconds);
-    void Collide(const LiquidWall& from, const LiquidWall& to, float progress, int steps, float seconds);
+    void Collide(const ConvexShape& from, const ConvexShape& to, float progress, int steps, float seconds);
     void MixColors(float seconds);
     void WatchForRest(float seconds);
 
     std::vector<Drop> _drops;
-    std::vector<LiquidWall> _walls;
+    std::vector<ConvexShape> _walls;
     Vec2 _gravity{0};
 
     bool _asleep = false;
+    float _undisturbedSeconds = 0;
     float _watchedSeconds = 0;
     std::vector<Vec2> _watchedPositions;
 
@@ -71,5 +69,5 @@ private:
     std::vector<Pair> _pairs;
     std::vector<int> _lastInCell;
     std::vector<int> _earlierInCell;
-    LiquidWall _sweptWall;
+    ConvexShape _sweptWall;
 };

@@ -66,6 +66,8 @@ public:
     /// No more are born while this many live.
     int maxParticles = 300;
     TimeBase timeBase = TimeBase::Game;
+    /// Switched off by `UiParticles`.
+    bool drawnByCameras = true;
 
     // Birth
     EmitterShape shape;
@@ -79,6 +81,8 @@ public:
     float aspect = 1;
     /// Each particle takes the colour at a random point.
     Gradient startColor;
+    /// When there are any, each particle takes one of these instead, unblended.
+    std::vector<Color> palette;
     Spread startAngle;
     /// Degrees a second.
     Spread spin;
@@ -112,7 +116,7 @@ public:
     void Advance();
     void Draw(DrawList& list, const Camera& camera) const override;
     /// Draws through the list's transform as it stands.
-    void DrawParticles(DrawList& list) const;
+    void DrawParticles(DrawList& list, Color tint = {}) const;
 
 private:
     void OnCreate() override;
