@@ -5,9 +5,11 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
+#include "engine/effects/effects.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/prefs.h"
@@ -58,11 +60,13 @@ void Engine::RunFrame(float seconds) {
 
     LifeCycle::RunStarts();
     Physics2D::Advance();
+    Physics3D::Advance();
 
     LifeCycle::RunFrames();
     Routines::ResumeDue();
     Timers::RunDue();
     Tweens::Advance();
+    Effects::Advance();
 
     // What woke during this frame starts before it is first seen.
     LifeCycle::RunStarts();

@@ -28,8 +28,10 @@ private:
     void OnEnable() override { _triggersInside.clear(); }
 
     Hull WorldHull() const;
-    void Move(Hull& hull, float seconds);
-    void LandOn(const BoxCollider3D& box, const Hull& hull);
+    /// Returns the shift that lifts the body out of the box.
+    Vec3 LandOn(const BoxCollider3D& box, const Hull& hull, float seconds);
+    /// Keeps the point at `arm` from the centre from sinking into a face, or sliding along it.
+    void StopAt(Vec3 arm, Vec3 normal, float inertia);
 
     std::vector<Ref<BoxCollider3D>> _triggersInside;
 };
