@@ -36,20 +36,18 @@ void PlaceRow(const UiComponent& row, float belowTop, float height) {
     row.GetRect().Place(Anchor::Top, {0, -belowTop}, {InnerWidth, height});
 }
 
-Button& AddButton(Node& screen, std::string name, std::string caption, Color color, float x, float width) {
-    Button& button = screen.AddChild(std::move(name)).Add<Button>();
-    button.GetRect().Place(Anchor::Center, {x, ButtonY}, {width, ButtonHeight});
-    Node& face = AddSlab(button.GetNode(), color, (ButtonHeight - Lip) / 2);
+Node& AddPill(Node& screen, std::string name, std::string caption, Color color, float x, float width) {
+    Node& pill = screen.AddChild(std::move(name));
+    UiRect::Of(pill).Place(Anchor::Center, {x, ButtonY}, {width, ButtonHeight});
+    Node& face = AddSlab(pill, color, (ButtonHeight - Lip) / 2);
     AddText(face, "Caption", std::move(caption), 30, Colors::White).SetBold(true).SetWrap(false);
-    return button;
+    return pill;
 }
 
-Button& AddCross(Node& screen) {
-    Node& cross = screen.AddChild("Decline");
-    cross.Add<Image>(Sprite::Load("art/phone/close"))
-        .GetRect()
-        .Place(Anchor::Center, CardSize / 2.0f - 22.0f, {88, 88});
-    return cross.Add<Button>();
+Node& AddCross(Node& screen) {
+    Image& cross = screen.AddChild("Decline").Add<Image>(Sprite::Load("art/phone/close"));
+    cross.GetRect().Place(Anchor::Center, CardSize / 2.0f - 22.0f, {88, 88});
+    return cross.GetNode();
 }
 
 }  // namespace
@@ -95,19 +93,21 @@ void PhoneDialog::BuildButtons() {
     const float width = isChoice ? (InnerWidth - ButtonGap) / 2 : InnerWidth;
     const float x = (InnerWidth - width) / 2;
 
-    _accept = AddButton(GetNode(), "Accept", _text.accept, Green, x, width);
-    _accept->onClick.Add({this, [this] { Close(true); }});
-    _acceptCaption = _accept->GetNode().GetInChildren<Label>();
+    _countdown = AddPill(GetNode(), "Countdown", "", Grey, x, width);
+    _accept = AddPill(GetNode(), "Accept", _text.accept, Green, x, width);
+    _accept->Add<Button>().onClick.Add({this, [this] { Close(true); }});
 
-    Button& decline =
-        isChoice ? AddButton(GetNode(), "Decline", _text.decline, Grey, -x, width) : AddCross(GetNode());
-    decline.onClick.Add({this, &PhoneDialog::Decline});
+    Node& decline =
+        isChoice ? AddPill(GetNode(), "Decline", _text.decline, Grey, -x, width) : AddCross(GetNode());
+    decline.Add<Button>().onClick.Add({this, &PhoneDialog::Decline});
 }
 
 void PhoneDialog::ShowCountdown() {
     const int seconds = static_cast<int>(std::ceil(SecondsLeft()));
-    _accept->SetInteractable(seconds <= 0);
-    _acceptCaption->SetText(seconds > 0 ? Format("{0} 秒 · {0} s", seconds) : _text.accept);
+    _accept->SetActive(seconds <= 0);
+    _countdown->SetActive(seconds > 0);
+    if (seconds > 0)
+        _countdown->GetInChildren<Label>()->SetText(Format("还剩 {0} 秒 · {0} s to go", seconds));
 }
 
 float PhoneDialog::SecondsLeft() const {

@@ -5,9 +5,6 @@
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
-class Button;
-class Label;
-
 struct Bilingual {
     std::string chinese;
     std::string english;
@@ -50,6 +47,6 @@ private:
     DialogText _text;
     Listener<bool> _closed;
     double _openedAt = 0;
-    Ref<Button> _accept;
-    Ref<Label> _acceptCaption;
+    Ref<Node> _accept;
+    Ref<Node> _countdown;
 };

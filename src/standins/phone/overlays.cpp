@@ -1,5 +1,6 @@
 #include "standins/phone/overlays.h"
 
+#include "engine/core/format.h"
 #include "engine/core/screen.h"
 #include "engine/core/timer.h"
 #include "engine/scene/find.h"
@@ -58,9 +59,9 @@ Node& PhoneOverlays::ShowNativeAdvert(const Rect& area) {
     plate.GetRect()
         .SetAnchors(area.min / Screen::Size(), area.max / Screen::Size())
         .SetOffsets({0, 0}, {0, 0});
-    AddText(plate.GetNode(), "Text", "广告位 · Advert placeholder", 22, Chalk)
-        .GetRect()
-        .Stretch(Margins::All(6));
+    const bool isStrip = area.Width() > 4 * area.Height();
+    const std::string text = Format("广告位{0}Advert placeholder", isStrip ? " · " : "\n");
+    AddText(plate.GetNode(), "Text", text, 22, Chalk).SetWrap(false).GetRect().Stretch(Margins::All(6));
     screen.Add<StepAside>(plate.GetRect());
     return screen;
 }
