@@ -39,6 +39,8 @@ protected:
         Click({150, 120});
     }
 
+    ~InputFieldTest() override { field.onEndEdit.Clear(); }
+
     void Type(std::string text, bool composing = false) {
         Input::Post(HostInput::Text{std::move(text), composing});
         Step();
