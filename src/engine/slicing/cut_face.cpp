@@ -7,6 +7,18 @@ namespace {
 /// A point that strays less than about this from the line between its neighbours is no corner.
 constexpr float Straightness = 2e-5f;
 
+/// A hole may touch its outline; drawn in by a hair, it lies clear of it.
+Ring DrawnIn(const Ring& hole) {
+    constexpr float Hair = 1e-4f;
+    Ring smaller;
+    for (std::size_t i = 0; i < hole.size(); ++i) {
+        const Vec2 way = Normalized(Normalized(hole[i] - hole[(i + hole.size() - 1) % hole.size()]) +
+                                    Normalized(hole[(i + 1) % hole.size()] - hole[i]));
+        smaller.push_back(hole[i] + Vec2(way.y, -way.x) * Hair);
+    }
+    return smaller;
+}
+
 }  // namespace
 
 CutFace::CutFace(Vec3 normal)
@@ -49,7 +61,7 @@ std::vector<Vec3> CutFace::Fill() {
     for (const Loop& outline : outlines) {
         const Ring ring = Flattened(outline);
         const auto own = std::ranges::stable_partition(holes, [&](const Loop& hole) {
-            const Ring inner = Flattened(hole);
+            const Ring inner = DrawnIn(Flattened(hole));
             return -SignedArea(inner) >= SignedArea(ring) || !Encloses(ring, inner.front());
         });
         FillRegion(outline, {own.begin(), own.end()});
@@ -111,7 +123,7 @@ void CutFace::FillRegion(const Loop& outline, const std::vector<Loop>& holes) {
     Polygon polygon{Flattened(outline)};
     Loop indexes = outline;
     for (const Loop& hole : holes) {
-        polygon.holes.push_back(Flattened(hole));
+        polygon.holes.push_back(DrawnIn(Flattened(hole)));
         indexes.insert(indexes.end(), hole.begin(), hole.end());
     }
     for (const auto& [a, b, c] : Triangulate(polygon).triangles)
