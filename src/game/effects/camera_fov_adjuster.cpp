@@ -1,0 +1,44 @@
+#include "game/effects/camera_fov_adjuster.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+const Vec3 BlenderProgressionRise{0, 230, 0};
+
+}  // namespace
+
+bool IsScreenNarrow(float ratio) {
+    return Screen::Size().y / Screen::Size().x >= ratio;
+}
+
+void CameraFOVAdjuster::OnCreate() {
+    if (TopPanel) _originPosition = TopPanel->AnchoredPosition();
+    SetFov();
+}
+
+void CameraFOVAdjuster::SetFov() {
+    if (IsScreenNarrow(NarrowScreenRatio)) {
+        SetNarrowMode();
+    } else {
+        SetNormalMode();
+    }
+}
+
+void CameraFOVAdjuster::SetNarrowMode() {
+    Apply(static_cast<float>(NarrowScreenRenderCamFOV), NarrowScreenCutCamSize, IPhoneXUIOffset);
+    if (_BlenderProgression)
+        _BlenderProgression->SetPosition(_BlenderProgression->Position() + BlenderProgressionRise);
+}
+
+void CameraFOVAdjuster::SetNormalMode() {
+    Apply(StandardRenderCamFOV, StandardCutCamSize, 0);
+}
+
+void CameraFOVAdjuster::Apply(float fieldOfView, float size, float panelOffset) {
+    RenderCamera->fieldOfView = fieldOfView;
+    for (const Ref<Camera>& camera : OrtographicCameras) camera->orthographicSize = size;
+    if (TopPanel) TopPanel->SetAnchoredPosition(_originPosition - Vec2(0, panelOffset));
+}
