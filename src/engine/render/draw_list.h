@@ -33,6 +33,9 @@ struct MeshEdge {
     std::uint32_t to = 0;
     std::uint32_t opposite = 0;
     std::uint32_t otherOpposite = Open;
+    /// The other triangle's own vertices at these two ends. They differ where the edge is a crease.
+    std::uint32_t otherFrom = 0;
+    std::uint32_t otherTo = 0;
 };
 
 /// The edges of these triangles that can be part of their outline. Vertices in one place count as one.

@@ -12,6 +12,8 @@ namespace {
 constexpr float ShadowBlur = 0.006f;
 /// Keeps the fringe at a sharp corner within twice its width.
 constexpr float MinMiterSquared = 0.25f;
+/// Lifts the fringe of a crease off the face that it lies over, in normalised depth.
+constexpr float FringeLift = 1e-4f;
 
 /// For each vertex, one that stands for all those in its place.
 std::vector<std::uint32_t> Weld(std::span<const Vec3> positions) {
@@ -37,22 +39,32 @@ bool IsFlat(const MeshEdge& edge, std::span<const Vec3> positions) {
     return glm::dot(one, other) >= 0.9999f * glm::length(one) * glm::length(other);
 }
 
-/// The unit vector that leads out of the shape across this edge; zero when the edge is no outline.
-Vec2 Outward(const MeshEdge& edge, std::span<const Vec2> pixels) {
+/// A stretch of fringe: the vertices whose colour it fades out, and the unit vector that leads away.
+struct Fringe {
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    Vec2 outward{0};
+};
+
+/// An edge needs a fringe where it is open, where a solid turns out of sight, and at a crease in view.
+std::optional<Fringe> FringeOf(const MeshEdge& edge, std::span<const Vec2> pixels, bool withCreases) {
     const Vec2 along = pixels[edge.to] - pixels[edge.from];
-    const auto sideOf = [&](std::uint32_t corner) {
-        return Cross(along, pixels[corner] - pixels[edge.from]);
+    const Vec2 left = Normalized(Vec2(-along.y, along.x));
+    const auto leftOfEdge = [&](std::uint32_t corner) {
+        return glm::dot(left, pixels[corner] - pixels[edge.from]);
     };
-    float side = sideOf(edge.opposite);
-    if (edge.otherOpposite != MeshEdge::Open) {
-        // A face seen edge-on, within rounding, takes its neighbour's side.
-        constexpr float Rounding = 1e-3f;
-        const float other = sideOf(edge.otherOpposite);
-        if (side * other < -Rounding * std::max(side * side, other * other)) return Vec2(0);
-        side += other;
+    const float own = leftOfEdge(edge.opposite);
+    if (edge.otherOpposite == MeshEdge::Open) {
+        return own == 0 ? std::nullopt : std::optional(Fringe{edge.from, edge.to, own > 0 ? -left : left});
     }
-    if (side == 0) return Vec2(0);
-    return Normalized(side > 0 ? Vec2(along.y, -along.x) : Vec2(-along.y, along.x));
+    // A triangle that shows its outside runs clockwise. One that is seen edge-on counts as turned away.
+    constexpr float EdgeOn = 0.01f;
+    const bool ownShows = own < -EdgeOn;
+    const bool otherShows = leftOfEdge(edge.otherOpposite) > EdgeOn;
+    const bool crease = withCreases && (edge.from != edge.otherFrom || edge.to != edge.otherTo);
+    if (ownShows && (!otherShows || crease)) return Fringe{edge.from, edge.to, left};
+    if (otherShows && !ownShows) return Fringe{edge.otherFrom, edge.otherTo, -left};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,8 +84,12 @@ std::vector<MeshEdge> FindOutlineEdges(std::span<const Vec3> positions,
     std::vector<MeshEdge> edges;
     for (std::size_t i = 0; i < sides.size(); ++i) {
         MeshEdge edge = sides[i];
-        if (i + 1 < sides.size() && ends(sides[i + 1]) == ends(edge))
-            edge.otherOpposite = sides[++i].opposite;
+        if (i + 1 < sides.size() && ends(sides[i + 1]) == ends(edge)) {
+            const MeshEdge& other = sides[++i];
+            edge.otherOpposite = other.opposite;
+            edge.otherFrom = other.to;
+            edge.otherTo = other.from;
+        }
         if (edge.otherOpposite == MeshEdge::Open || !IsFlat(edge, positions)) edges.push_back(edge);
     }
     return edges;
@@ -91,9 +107,10 @@ void DrawList::Feather(Item& item, std::span<const MeshEdge> edges) {
     outerOf.assign(item.pointCount, 0);
 
     for (const MeshEdge& edge : edges) {
-        const Vec2 outward = Outward(edge, _pixels);
-        if (outward == Vec2(0)) continue;
-        for (const std::uint32_t end : {edge.from, edge.to}) {
+        const std::optional<Fringe> fringe = FringeOf(edge, _pixels, item.material.lit);
+        if (!fringe) continue;
+        const auto [from, to, outward] = *fringe;
+        for (const std::uint32_t end : {from, to}) {
             if (outerOf[end] == 0) {
                 outerOf[end] = item.pointCount + static_cast<std::uint32_t>(rims.size());
                 rims.push_back({end});
@@ -102,8 +119,7 @@ void DrawList::Feather(Item& item, std::span<const MeshEdge> edges) {
             rim.outward += outward;
             ++rim.edges;
         }
-        _indices.insert(_indices.end(), {edge.from, edge.to, outerOf[edge.to], edge.from, outerOf[edge.to],
-                                         outerOf[edge.from]});
+        _indices.insert(_indices.end(), {from, to, outerOf[to], from, outerOf[to], outerOf[from]});
         item.indexCount += 6;
     }
 
@@ -112,7 +128,7 @@ void DrawList::Feather(Item& item, std::span<const MeshEdge> edges) {
         const Vec2 mean = rim.outward / rim.edges;
         const Vec2 miter = mean / std::max(glm::dot(mean, mean), MinMiterSquared);
         Point outer = _points[item.firstPoint + rim.inner];
-        outer.position += Vec4(miter * width * outer.position.w, 0, 0);
+        outer.position += Vec4(miter * width, item.material.lit ? -FringeLift : 0, 0) * outer.position.w;
         outer.color = {};
         _points.push_back(outer);
     }

@@ -42,6 +42,17 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
     return value;
 }
 
+/// SDL's reader does not notice the end of the data, so a file must be seen to have its last chunk.
+bool IsWholePng(std::string_view bytes) {
+    constexpr std::size_t Signature = 8;
+    constexpr std::size_t ChunkFrame = 12;
+    for (std::size_t at = Signature; at + ChunkFrame <= bytes.size();
+         at += ChunkFrame + BigEndian(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 // A small download can claim a huge picture, so the size is read before anything is allocated.
 
 bool IsModestPng(std::string_view bytes) {
@@ -69,7 +80,9 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 }  // namespace
 
 std::optional<Bitmap> ImageCodec::Decode(std::string_view fileBytes) {
-    if (IsModestPng(fileBytes)) return Premultiplied(Surface(IMG_LoadPNG_RW(Reading(fileBytes).get())));
+    if (IsModestPng(fileBytes) && IsWholePng(fileBytes)) {
+        return Premultiplied(Surface(IMG_LoadPNG_RW(Reading(fileBytes).get())));
+    }
     if (IsModestJpeg(fileBytes)) return Premultiplied(Surface(IMG_LoadJPG_RW(Reading(fileBytes).get())));
     return std::nullopt;
 }

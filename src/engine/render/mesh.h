@@ -47,7 +47,7 @@ namespace Meshes {
 // Centred on the origin.
 Mesh Quad(Vec2 size);
 Mesh Box(Vec3 size);
-Mesh Sphere(float radius, int segments = 24);
+Mesh Sphere(float radius, int segments = 32);
 
 /// A flat, simple polygon, wound either way. The sprite covers its bounding rectangle.
 Mesh Polygon(std::span<const Vec2> outline);

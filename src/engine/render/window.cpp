@@ -29,7 +29,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Without a window, nobody reads the quit event that SDL makes of a signal.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        const bool started = SDL_VideoInit(offscreen ? "offscreen" : nullptr) == 0;
+        const bool started = SDL_VideoInit(offscreen ? "offscreen" : DesktopDriver()) == 0;
         if (!started || (!offscreen && FellBackToNothing())) {
             SDL_VideoQuit();
             throw FatalError("There is no display. Start the game from a desktop session, or set DISPLAY.");
@@ -39,6 +39,13 @@ public:
     Video(const Video&) = delete;
 
 private:
+    /// Null lets SDL choose. Where Wayland cannot be, it is not tried: its library would print a complaint.
+    static const char* DesktopDriver() {
+        const bool mayChoose =
+            SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+        return mayChoose ? nullptr : "x11";
+    }
+
     /// Finding no display, SDL quietly picks a driver that shows nothing.
     static bool FellBackToNothing() {
         const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -8,6 +8,12 @@ namespace {
 /// From this many pixels on, skipping the texture or the blending saves more than a draw call costs.
 constexpr float LargeArea = 250'000;
 
+/// Filtering, the dearest part of a backdrop in software, then changes nothing.
+bool IsPixelForPixel(const DrawList::Item& item, const Texture& texture) {
+    return std::abs(item.spriteScale * item.material.sprite.Size().x - static_cast<float>(texture.Width())) <
+           0.5f;
+}
+
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(DrawList::Point),
@@ -45,6 +51,11 @@ GlDevice::GlDevice() {
 
     glGenSamplers(1, &_tilingSampler);
     glSamplerParameteri(_tilingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glGenSamplers(1, &_unfilteredSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(_unfilteredSampler, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_unfilteredSampler, wrap, GL_CLAMP_TO_EDGE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -52,6 +63,7 @@ GlDevice::GlDevice() {
 
 GlDevice::~GlDevice() {
     glDeleteSamplers(1, &_tilingSampler);
+    glDeleteSamplers(1, &_unfilteredSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
 }
@@ -94,10 +106,15 @@ void GlDevice::Gather(const DrawList& list, const DrawList::Item& item) {
     const bool tiled = texture && material.repeat;
     const GlPlace place = texture ? _textures.PlaceOf(*texture, tiled) : _textures.White();
 
-    State state{.texture = place.name, .tiled = tiled, .depthTested = material.lit, .clip = item.clip};
+    State state{.texture = place.name,
+                .sampler = tiled ? _tilingSampler : 0,
+                .depthTested = material.lit,
+                .clip = item.clip};
     if (item.area >= LargeArea) {
         if (!texture) state.program = GlPrograms::Kind::Plain;
         state.blended = !item.solid || (texture && !texture->IsOpaque());
+        if (texture && !tiled && !state.blended && IsPixelForPixel(item, *texture))
+            state.sampler = _unfilteredSampler;
     }
     if (material.channelColors) {
         state.program = GlPrograms::Kind::Channels;
@@ -145,7 +162,7 @@ int GlDevice::DrawPass(const DrawList& list, const DrawList::Pass& pass, const G
 void GlDevice::Apply(const State& state, const GlSurface& surface, float resolution) const {
     _programs.Use(state.program, state.channelColors);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    glBindSampler(0, state.tiled ? _tilingSampler : 0);
+    glBindSampler(0, state.sampler);
     Switch(GL_BLEND, state.blended);
     Switch(GL_DEPTH_TEST, state.depthTested);
     if (state.clip) {

@@ -23,7 +23,8 @@ private:
     struct State {
         GlPrograms::Kind program = GlPrograms::Kind::Textured;
         unsigned texture = 0;
-        bool tiled = false;
+        /// 0 for the texture's own way: filtered and clamped.
+        unsigned sampler = 0;
         bool blended = true;
         bool depthTested = false;
         std::optional<Rect> clip;
@@ -46,6 +47,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _tilingSampler = 0;
+    unsigned _unfilteredSampler = 0;
 
     // The pass being drawn.
     std::vector<DrawList::Point> _points;
