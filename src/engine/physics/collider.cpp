@@ -18,6 +18,7 @@ Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
       isTrigger(other.isTrigger),
       density(other.density),
+      margin(other.margin),
       material(other.material),
       slipGroup(other.slipGroup) {}
 

@@ -31,6 +31,8 @@ public:
     bool isTrigger = false;
     /// Mass for a unit of area.
     float density = 1;
+    /// How far, in world units, a polygon or a box keeps others from its edges.
+    float margin = 0;
     /// Without one, the body's material holds, or else the default.
     std::shared_ptr<PhysicsMaterial2D> material;
     /// Colliders that share a group other than 0 slide on each other without friction. The groups below 0

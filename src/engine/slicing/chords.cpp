@@ -11,9 +11,8 @@ constexpr int MostShifts = 12;
 /// The golden angle, so that no two shifts go the same way.
 constexpr float ShiftTurn = 137.5f;
 constexpr float FarthestCoordinate = 1e7f;
+/// Below the clearance, so that no short cut between stretches that touch can pass a corner.
 constexpr float TouchingDistance = 1e-5f;
-/// The sine of a bend so sharp that the path runs back over itself.
-constexpr double HairpinSine = 1e-3;
 
 struct Crossing {
     /// The number of the path's segment plus how far along it the crossing lies.
@@ -82,8 +81,10 @@ private:
     bool _tooClose = false;
 };
 
+/// Whether the way runs back over itself at the tip.
 bool IsHairpin(Vec2 before, Vec2 tip, Vec2 after) {
-    return std::abs(Turn(before, tip, after)) <= HairpinSine * glm::dot(before - tip, after - tip);
+    return glm::distance(after, NearestOnSegment(before, tip, after)) < TouchingDistance ||
+           glm::distance(before, NearestOnSegment(tip, after, before)) < TouchingDistance;
 }
 
 /// Continues a chord to the point, taking a short cut wherever it would meet itself.

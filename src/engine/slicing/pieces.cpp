@@ -13,6 +13,8 @@ namespace {
 // does more of the moving, which leaves their common centre and momentum as they were.
 constexpr float PartingGap = 0.07f;
 constexpr float PartingSpeed = 1.2f;
+/// Leaves a seam between pieces that come to rest against each other.
+constexpr float SeamMargin = 0.015f;
 
 int lastSlipGroup = 0;
 
@@ -61,7 +63,9 @@ private:
         shape.Translate(-origin);
         Node& node = _whole.Copy(_whole.Parent());
         node.SetPosition(_whole.TransformPoint(Vec3(origin, 0)));
-        node.Get<PolygonCollider2D>()->SetShape(std::move(shape));
+        PolygonCollider2D& collider = *node.Get<PolygonCollider2D>();
+        collider.SetShape(std::move(shape));
+        collider.margin = std::max(collider.margin, SeamMargin);
         node.GetOrAdd<Body2D>();
         Rect& picture = node.Get<Slicable>()->picture;
         picture = {picture.min - origin, picture.max - origin};

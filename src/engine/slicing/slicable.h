@@ -11,7 +11,7 @@
 ///
 /// A cut replaces the node by copies of it, its siblings, each with a body, its own shape, and its origin
 /// at its own centroid. The original leaves searches and the simulation at once. A child node or a hinge
-/// goes to the piece that holds it.
+/// goes to the piece that holds it. The pieces of one object slide on each other without friction.
 class Slicable final : public Component {
 public:
     /// Where the material's picture lies in local space. Left empty, it is the bounds of the shape.

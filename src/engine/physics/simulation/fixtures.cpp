@@ -163,6 +163,7 @@ void Fixtures::Place(const ConvexShape& part, b2Shape& shape) const {
 
     auto& polygon = static_cast<b2PolygonShape&>(shape);
     const int count = polygon.m_count = static_cast<int>(part.points.size());
+    polygon.m_radius = b2_polygonRadius + _collider.margin;
     const bool mirrored = glm::determinant(linear) < 0;
     const auto corner = [&](int i) { return part.points[(mirrored ? count - i : i) % count]; };
     Vec2 total(0);
