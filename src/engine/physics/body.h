@@ -78,7 +78,8 @@ public:
     /// Known once its colliders have taken part in a step.
     float Mass() const;
 
-    /// Moves on as the part of `whole` that lies where this body's node is now. Only for two live, dynamic bodies.
+    /// Moves on as the part of `whole` that lies where this body's node is now. Only for two live, dynamic
+    /// bodies.
     void ContinueMotionOf(const Body2D& whole);
 
 private:

@@ -10,11 +10,13 @@ constexpr int CircleCorners = 16;
 
 /// The part of a convex shape that lies below a height.
 Polygon Below(const ConvexShape& shape, float height) {
-    const Polygon whole = shape.points.size() == 1 ? Polygon::Regular(shape.radius, CircleCorners, shape.points[0])
-                                                   : Polygon{shape.points};
+    const Polygon whole = shape.points.size() == 1
+                              ? Polygon::Regular(shape.radius, CircleCorners, shape.points[0])
+                              : Polygon{shape.points};
     Polygon wet;
     whole.ForEachEdge([&](Vec2 from, Vec2 to) {
-        if ((from.y < height) != (to.y < height)) wet.outline.push_back(Lerp(from, to, (height - from.y) / (to.y - from.y)));
+        if ((from.y < height) != (to.y < height))
+            wet.outline.push_back(Lerp(from, to, (height - from.y) / (to.y - from.y)));
         if (to.y < height) wet.outline.push_back(to);
     });
     return wet;

@@ -41,7 +41,8 @@ Vec2 HingeJoint2D::Pivot() const {
 }
 
 Vec2 HingeJoint2D::HeldPoint() const {
-    return _tiePoint && _connected ? Vec2(_connected->GetNode().TransformPoint(Vec3(*_tiePoint, 0))) : Pivot();
+    return _tiePoint && _connected ? Vec2(_connected->GetNode().TransformPoint(Vec3(*_tiePoint, 0)))
+                                   : Pivot();
 }
 
 void HingeJoint2D::OnEnable() {

@@ -34,7 +34,9 @@ std::optional<RaycastHit2D> Hit(const ConvexShape& shape, Vec2 from, Vec2 to) {
         const Vec2 b = shape.points[(i + 1) % shape.points.size()];
         if (Turn(a, b, from) > 0) continue;
         if (const std::optional<Vec2> point = SegmentsMeet(from, to, a, b)) {
-            return RaycastHit2D{.point = *point, .normal = Normalized(Vec2(b.y - a.y, a.x - b.x)), .distance = glm::distance(from, *point)};
+            return RaycastHit2D{.point = *point,
+                                .normal = Normalized(Vec2(b.y - a.y, a.x - b.x)),
+                                .distance = glm::distance(from, *point)};
         }
     }
     return {};

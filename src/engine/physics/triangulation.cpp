@@ -65,7 +65,8 @@ private:
         const int count = static_cast<int>(ring.size());
         _result.points.insert(_result.points.end(), ring.begin(), ring.end());
         _corners.reserve(_result.points.size());
-        for (int i = 0; i < count; ++i) _corners.push_back({ring[i], first + i, first + i - 1, first + i + 1});
+        for (int i = 0; i < count; ++i)
+            _corners.push_back({ring[i], first + i, first + i - 1, first + i + 1});
         Link(first + count - 1, first);
         return first + static_cast<int>(std::ranges::max_element(ring, {}, &Vec2::x) - ring.begin());
     }
@@ -117,7 +118,8 @@ private:
         const Vec2 c = After(corner);
         return Turn(a, b, c) > 0 && std::ranges::none_of(_blockers, [&](int blocker) {
                    const Vec2 p = At(blocker);
-                   return Turn(c, a, p) >= 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && p != a && p != b && p != c;
+                   return Turn(c, a, p) >= 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && p != a &&
+                          p != b && p != c;
                });
     }
 
@@ -134,7 +136,8 @@ private:
         const int previous = _corners[corner].previous;
         const int next = _corners[corner].next;
         if (TurnAt(corner) > 0) {
-            _result.triangles.push_back({_corners[previous].point, _corners[corner].point, _corners[next].point});
+            _result.triangles.push_back(
+                {_corners[previous].point, _corners[corner].point, _corners[next].point});
         }
         Link(previous, next);
         --_remaining;

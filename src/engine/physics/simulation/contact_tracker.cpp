@@ -87,7 +87,8 @@ void ContactTracker::Tell(const Entry& entry) {
             return;
         }
         node.ForEachLive<CollisionListener2D>([&](CollisionListener2D& listener) {
-            const Collision2D collision{other.GetNode(), other, other.AttachedBody(), entry.point, entry.normal, entry.relativeVelocity};
+            const Collision2D collision{other.GetNode(), other,        other.AttachedBody(),
+                                        entry.point,     entry.normal, entry.relativeVelocity};
             Guarded(node, [&] { listener.OnCollisionEnter2D(collision); });
         });
     };

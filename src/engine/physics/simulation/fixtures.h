@@ -23,7 +23,9 @@ public:
     Fixtures(const Fixtures&) = delete;
     ~Fixtures();
 
-    static Fixtures& Of(b2Fixture& fixture) { return *reinterpret_cast<Fixtures*>(fixture.GetUserData().pointer); }
+    static Fixtures& Of(b2Fixture& fixture) {
+        return *reinterpret_cast<Fixtures*>(fixture.GetUserData().pointer);
+    }
     /// Null unless the collider is live.
     static Fixtures* Of(const Collider2D& collider) { return collider._fixtures.get(); }
 

@@ -10,7 +10,9 @@ public:
     HingeLink(const HingeLink&) = delete;
     ~HingeLink();
 
-    static HingeLink& Of(b2Joint& joint) { return *reinterpret_cast<HingeLink*>(joint.GetUserData().pointer); }
+    static HingeLink& Of(b2Joint& joint) {
+        return *reinterpret_cast<HingeLink*>(joint.GetUserData().pointer);
+    }
 
     void Update();
     /// Box2D has destroyed the joint with one of its bodies.

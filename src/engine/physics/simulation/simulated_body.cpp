@@ -170,6 +170,7 @@ void SimulatedBody::UpdateMass() {
     b2MassData data;
     data.mass = std::max(static_cast<float>(sum.mass), LeastMass);
     data.center = ToBox2D(Vec2(sum.moment / sum.mass));
-    data.I = data.mass * (static_cast<float>(sum.inertia / sum.mass) + InertiaMargin * (1 + data.center.LengthSquared()));
+    data.I = data.mass *
+             (static_cast<float>(sum.inertia / sum.mass) + InertiaMargin * (1 + data.center.LengthSquared()));
     _body->SetMassData(&data);
 }

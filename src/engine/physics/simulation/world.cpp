@@ -67,7 +67,8 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
     }
     for (b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
         body->SetAwake(true);
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->Refilter();
     }
 }
 
