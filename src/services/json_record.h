@@ -15,8 +15,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A JSON object from a source that cannot be trusted. A field that is missing or null leaves its target as
-/// it was; one of another type, or out of its target's range, throws `JsonError`.
+/// A JSON object from a peer or a stored value, where damage is to be survived (the game's own files go
+/// through `JsonField`). A field that is missing or null leaves its target as it was; one of another type,
+/// or out of its target's range, throws `JsonError`.
 class JsonRecord {
 public:
     /// Throws unless the text is a JSON object.

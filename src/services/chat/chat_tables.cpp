@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/json_field.h"
 #include "services/chat/hongbao_config_data.h"
 #include "services/identity/hongbao_api.h"
 
@@ -40,7 +41,7 @@ void HongBaoConfigData::InItConfig() {
     }
     const std::string text = Assets::Read(TableAsset);
     Log::Info("{0}", text);
-    hongBaoConfig = HongBaoConfig::FromJson(text);
+    hongBaoConfig = HongBaoConfig::Read(JsonField::Parse(text, Format("assets/{0}", TableAsset)));
     Log::Info("{0}", hongBaoConfig.names.size());
     Fill(wcNameConfig, hongBaoConfig.names, "微信名字长度：");
     Fill(cityChatConfig, hongBaoConfig.cityChat, "同城群类型2：");

@@ -1,20 +1,21 @@
 #include "services/chat/wc_name_config.h"
 
 #include "engine/core/format.h"
-#include "services/json_record.h"
+#include "engine/platform/json_field.h"
 
 namespace {
 
-WCNameConfig ReadEntry(const JsonRecord& record) {
-    WCNameConfig entry;
-    int kind = 0;
-    record.Read("id", entry.id);
-    record.Read("name", entry.name);
-    record.Read("title", entry.title);
-    record.Read("isUnlock", entry.isUnlock);
-    record.Read("chatType", kind);
-    entry.chatType = static_cast<Chat>(kind);
-    return entry;
+std::vector<WCNameConfig> ReadEntries(const JsonField& list) {
+    std::vector<WCNameConfig> entries;
+    for (const JsonField& field : list.Items()) {
+        WCNameConfig& entry = entries.emplace_back();
+        entry.id = field["id"].As<int>();
+        entry.name = field["name"].As<std::string>();
+        entry.title = field.Get<std::string>("title", "");
+        entry.isUnlock = field.Get("isUnlock", false);
+        entry.chatType = static_cast<Chat>(field.Get("chatType", 0));
+    }
+    return entries;
 }
 
 }  // namespace
@@ -26,7 +27,6 @@ const Sprite& WCNameConfig::icon() const {
     return _icon;
 }
 
-HongBaoConfig HongBaoConfig::FromJson(std::string_view text) {
-    const JsonRecord root(text);
-    return {root.List("names", ReadEntry), root.List("cityHongBao", ReadEntry), root.List("cityChat", ReadEntry)};
+HongBaoConfig HongBaoConfig::Read(const JsonField& root) {
+    return {ReadEntries(root["names"]), ReadEntries(root["cityHongBao"]), ReadEntries(root["cityChat"])};
 }

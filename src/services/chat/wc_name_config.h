@@ -5,6 +5,8 @@
 
 #include "engine/render/sprite.h"
 
+class JsonField;
+
 /// The kind of a feed's line.
 enum class Chat { CHATHONGBAO, CHAT, ME };
 
@@ -35,6 +37,5 @@ struct HongBaoConfig {
     /// The texts of its envelope lines.
     std::vector<WCNameConfig> cityChat;
 
-    /// Throws `JsonError` for a damaged text.
-    static HongBaoConfig FromJson(std::string_view text);
+    static HongBaoConfig Read(const JsonField& root);
 };

@@ -3,8 +3,7 @@
 #include <map>
 
 #include "engine/core/format.h"
-#include "engine/platform/assets.h"
-#include "services/json_record.h"
+#include "engine/platform/json_field.h"
 
 namespace {
 
@@ -12,25 +11,25 @@ std::string loadedAsset;
 std::map<int, FenhongsData> fenhongs;
 std::map<int, NamesData> names;
 
-FenhongsData ReadDay(const JsonRecord& record) {
-    FenhongsData data;
-    record.Read("day", data.day);
-    record.Read("avg", data.avg);
-    record.Read("adEarningYesterday", data.adEarningYesterday);
-    record.Read("adEarningHistory", data.adEarningHistory);
-    record.Read("fenhongYesterday", data.fenhongYesterday);
-    record.Read("fenhongTotal", data.fenhongTotal);
-    record.Read("fenhongToday", data.fenhongToday);
-    record.Read("fenhongWill", data.fenhongWill);
-    record.Read("mingdan", data.mingdan);
-    return data;
+FenhongsData ReadDay(const JsonField& field) {
+    return {.day = field["day"].As<int>(),
+            .avg = field["avg"].As<float>(),
+            .adEarningYesterday = field["adEarningYesterday"].As<float>(),
+            .adEarningHistory = field["adEarningHistory"].As<float>(),
+            .fenhongYesterday = field["fenhongYesterday"].As<float>(),
+            .fenhongTotal = field["fenhongTotal"].As<int>(),
+            .fenhongToday = field["fenhongToday"].As<int>(),
+            .fenhongWill = field["fenhongWill"].As<int>(),
+            .mingdan = field["mingdan"].As<std::string>()};
 }
 
-NamesData ReadName(const JsonRecord& record) {
-    NamesData data;
-    record.Read("id", data.id);
-    record.Read("name", data.name);
-    return data;
+DataConfig ReadConfig(const JsonField& root) {
+    DataConfig config;
+    for (const JsonField& day : root["fenhongs"].Items()) config.fenhongs.push_back(ReadDay(day));
+    for (const JsonField& name : root["names"].Items()) {
+        config.names.push_back({name["id"].As<int>(), name["name"].As<std::string>()});
+    }
+    return config;
 }
 
 template <class Record>
@@ -68,8 +67,7 @@ void CarvellaConfig::OnCreate() {
 void CarvellaConfig::OnStart() {
     // The scene reloads at every level, and its table does not change.
     if (loadedAsset == _TextAsset) return;
-    const JsonRecord root(Assets::Read(_TextAsset));
-    const DataConfig config{root.List("fenhongs", ReadDay), root.List("names", ReadName)};
+    const DataConfig config = ReadConfig(JsonField::LoadAsset(_TextAsset));
     fenhongs.clear();
     for (const FenhongsData& day : config.fenhongs) fenhongs.emplace(day.day, day);
     names.clear();
