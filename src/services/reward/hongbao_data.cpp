@@ -1,5 +1,6 @@
 #include "services/reward/hongbao_data.h"
 
+#include "engine/core/log.h"
 #include "services/chat/hongbao_config_data.h"
 #include "services/date/time_manager1.h"
 #include "services/reward/hongbao_msg.h"
@@ -25,7 +26,8 @@ void HongbaoData::SendAmountToServer() {
         Log::Info("余额上报成功");
         haveSendAmount = true;
     };
-    HongbaoSender::SendToServer<AmountResponse>(request, {Owner::Process(), succeed}, {}, ReportTimeoutMilliseconds);
+    HongbaoSender::SendToServer<AmountResponse>(request, {Owner::Process(), succeed}, {},
+                                                ReportTimeoutMilliseconds);
 }
 
 void HongbaoData::SendTixianConfigRequest(Listener<bool> callback) {
@@ -44,8 +46,8 @@ void HongbaoData::SendTixianConfigRequest(Listener<bool> callback) {
     HongBaoMsg::RequestConfig({Owner::Process(), succeed}, {Owner::Process(), fail});
 }
 
-void HongbaoData::SendTixianToServer(const std::optional<WechatUserInfo>& user, const TixianConfigActivity& /*tier*/,
-                                     const Listener<>& needLogin) {
+void HongbaoData::SendTixianToServer(const std::optional<WechatUserInfo>& user,
+                                     const TixianConfigActivity& /*tier*/, const Listener<>& needLogin) {
     if (!user) needLogin();
 }
 

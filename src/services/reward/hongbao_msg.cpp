@@ -1,5 +1,6 @@
 #include "services/reward/hongbao_msg.h"
 
+#include "engine/core/log.h"
 #include "services/date/time_manager1.h"
 #include "services/reward/hongbao_sender.h"
 #include "services/stores/game_data.h"
@@ -22,7 +23,8 @@ void SetResponseSucceed(const TixianConfigResponse& reply) {
     HongBaoMsg::tixianRecords = reply.data.withdrawHistory;
     HongBaoMsg::tixianConfigs = reply.data.withdrawActivity;
     HongBaoMsg::descUrl = reply.data.descriptionUrl;
-    Log::Info("tixianRecords:{0} tixianConfigs:{1}", HongBaoMsg::tixianRecords.size(), HongBaoMsg::tixianConfigs.size());
+    Log::Info("tixianRecords:{0} tixianConfigs:{1}", HongBaoMsg::tixianRecords.size(),
+              HongBaoMsg::tixianConfigs.size());
     sendcallbackDone(true);
 }
 
@@ -36,7 +38,8 @@ void RecordWithdrawal(const TixianConfigActivity& tier, const TixianResponse& re
     const auto paid = std::ranges::find(HongBaoMsg::tixianConfigs, tier);
     if (paid != HongBaoMsg::tixianConfigs.end()) paid->isComplete = true;
     HongBaoMsg::tixianRecords = reply.withdrawHistory;
-    for (const TixianHistory& record : reply.withdrawHistory) Log::Info("{0} {1} {2}", record.date, record.amount, record.desc);
+    for (const TixianHistory& record : reply.withdrawHistory)
+        Log::Info("{0} {1} {2}", record.date, record.amount, record.desc);
 }
 
 /// Why a withdrawal cannot be sent now; null when it can.
@@ -63,8 +66,8 @@ void HongBaoMsg::RequestConfig(ConfigAction success, ConfigAction failure, int s
     HongbaoSender::SendToServer(request, success, failure, ConfigTimeoutMilliseconds, state);
 }
 
-void HongBaoMsg::SendTixianToServer(const std::optional<WechatUserInfo>& user, const TixianConfigActivity& tier,
-                                    TixianCallback callback) {
+void HongBaoMsg::SendTixianToServer(const std::optional<WechatUserInfo>& user,
+                                    const TixianConfigActivity& tier, TixianCallback callback) {
     if (const char* obstacle = Obstacle(user)) {
         callback(false, obstacle);
         return;
@@ -85,8 +88,8 @@ void HongBaoMsg::SendTixianToServer(const std::optional<WechatUserInfo>& user, c
         withdrawing = false;
         callback(false, reply.msg);
     };
-    HongbaoSender::SendToServer<TixianResponse>(request, {Owner::Process(), succeed}, {Owner::Process(), fail},
-                                                WithdrawalTimeoutMilliseconds);
+    HongbaoSender::SendToServer<TixianResponse>(request, {Owner::Process(), succeed},
+                                                {Owner::Process(), fail}, WithdrawalTimeoutMilliseconds);
     withdrawing = true;
 }
 

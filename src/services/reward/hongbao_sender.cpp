@@ -1,5 +1,6 @@
 #include "services/reward/hongbao_sender.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "services/json_record.h"
 #include "services/reward/encoder.h"
@@ -22,7 +23,8 @@ bool HasPort(std::string_view address) {
 }  // namespace
 
 bool HongbaoSender::isTest() {
-    return Application::IsMobile() && Qm::CoreManager::Instance().GetChannel().find("hongbao") != std::string::npos;
+    return Application::IsMobile() &&
+           Qm::CoreManager::Instance().GetChannel().find("hongbao") != std::string::npos;
 }
 
 std::string HongbaoSender::Origin() {
@@ -51,27 +53,31 @@ HttpRequest HongbaoSender::Prepare(HongbaoRequest& request, int timeoutMilliseco
 
 HongbaoSender::Verdict HongbaoSender::Judge(const HttpResponse& response, const HongbaoRequest& sent,
                                             HongbaoResponse& reply) {
-    if (response.IsNetworkError()) return {.logLines = {"写入数据失败", "异常." + response.error}};
-
-    Verdict verdict{.logLines = {"写入数据", "发送的数据接收到了响应"}};
-    const auto note = [&](const std::string& line) { verdict.logLines.push_back(MaskSecrets(line, sent.Secret())); };
-    if (response.IsHttpError()) {
-        note("异常." + response.error);
-        return verdict;
+    const auto log = [&sent](const std::string& line) { Log::Info("{0}", MaskSecrets(line, sent.Secret())); };
+    log(response.IsNetworkError() ? "写入数据失败" : "写入数据");
+    if (!response.IsSuccess()) {
+        log("异常." + response.error);
+        return Verdict::Unreadable;
     }
 
-    const std::string received = "发送的数据接收到了响应: ";
-    note(received + response.body);
+    log("发送的数据接收到了响应");
+    log("发送的数据接收到了响应: " + response.body);
     try {
         reply.Read(response.body);
     } catch (const JsonError& error) {
-        note(Format("异常.{0}", error.what()));
-        return verdict;
+        log(Format("异常.{0}", error.what()));
+        return Verdict::Unreadable;
     }
-    verdict.readable = true;
-    verdict.accepted = reply.error == 0 && reply.isSignValid(sent);
-    note(received + (verdict.accepted ? "处理完成" : reply.error != 0 ? "错误" : "校验错误"));
-    return verdict;
+    if (reply.error != 0) {
+        log("发送的数据接收到了响应: 错误");
+        return Verdict::Refused;
+    }
+    if (!reply.isSignValid(sent)) {
+        log("发送的数据接收到了响应: 校验错误");
+        return Verdict::Refused;
+    }
+    log("发送的数据接收到了响应: 处理完成");
+    return Verdict::Accepted;
 }
 
 }  // namespace Grellow

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/signal.h"
 #include "engine/net/http.h"
 #include "services/reward/responses.h"
@@ -33,7 +31,7 @@ public:
         const auto read = [request](const HttpResponse& response) {
             Response reply;
             const Verdict verdict = Judge(response, request, reply);
-            if (!verdict.readable) {
+            if (verdict == Verdict::Unreadable) {
                 reply = Response();
                 reply.error = HongbaoResponse::TransportError;
             }
@@ -41,19 +39,13 @@ public:
         };
         const auto act = [success, failure](const Outcome& outcome) {
             const auto& [verdict, reply] = outcome;
-            for (const std::string& line : verdict.logLines) Log::Write(LogLevel::Info, line);
-            (verdict.accepted ? success : failure)(reply);
+            (verdict == Verdict::Accepted ? success : failure)(reply);
         };
         Http::SendAndRead<Outcome>(std::move(post), read, {Owner::Process(), act});
     }
 
 private:
-    struct Verdict {
-        bool readable = false;
-        bool accepted = false;
-        /// Written by the main loop, so that the log's order does not depend on the threads'.
-        std::vector<std::string> logLines;
-    };
+    enum class Verdict { Accepted, Refused, Unreadable };
 
     static HttpRequest Prepare(HongbaoRequest& request, int timeoutMilliseconds);
     /// Runs on the worker thread.
