@@ -195,9 +195,10 @@ TEST_F(Picture, ATrailFollowsItsNodeAndFadesAway) {
 }
 
 TEST_F(Picture, FramesAreBuiltOnlyForAHostThatPresentsThem) {
+    Shoot();
     int builds = 0;
     Rendering::SetOverlay([&](DrawList&) { ++builds; });
-    Window window({.offscreen = true});
+    Window& window = *Window::Current();
     Step(3);
     EXPECT_EQ(builds, 0);
     window.PollEvents();
