@@ -1,6 +1,9 @@
 #include "app/ports.h"
 
+#include "cash_ui/cash_ports.h"
 #include "framework/port.h"
+#include "game/port.h"
+#include "services/port.h"
 #include "services/sdk/tool_manager.h"
 
 namespace {
@@ -14,4 +17,6 @@ class FrameworkWiring : public FrameworkPort {
 void ConnectPorts() {
     static FrameworkWiring framework;
     FrameworkPort::Connect(framework);
+    ServicesPort::Connect(CashServicesPort());
+    GamePort::Connect(CashGamePort());
 }

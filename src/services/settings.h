@@ -33,5 +33,5 @@ struct ServiceSettings {
 
     /// A phone that reports this project id shows the developer tools.
     std::string debugProjectId = "804157";
-    std::array<std::string, 4> redeemCodes{"PULP666", "PULP888", "FRUIT520", "JUICE999"};
+    std::array<std::string, 4> redeemCodes{"240517", "913062", "705284", "359140"};
 };
