@@ -3,6 +3,8 @@
 // What the rules and the scenes agree on.
 
 inline constexpr int GameplaySceneIndex = 1;
+inline constexpr const char* LevelEditorSceneName = "Gameplay_1.0_LEVELGEN";
+inline constexpr const char* DebugSceneName = "DebugScene";
 
 namespace Tags {
 /// The root of the placed level. Its child "Slicer" is the player's.
