@@ -38,13 +38,6 @@ Node& ClearArea(Node& parent, std::string name, const Spot& spot) {
     return Group(parent, std::move(name), spot).Add<Image>(Colors::Clear).GetNode();
 }
 
-Node& SwitchPosition(Node& parent, std::string name, Color color, Vec2 side) {
-    Image& track = Plate(parent, std::move(name), Fill(), color, Pill);
-    const float height = track.GetRect().Height();
-    Picture(track.GetNode(), "Knob", "ui/disc", At(side, {(0.5f - side.x) * height, 0}, Vec2(height - 12)));
-    return track.GetNode();
-}
-
 }  // namespace
 
 Node& ButtonFace(Node& parent, std::string name, const Spot& spot, const ButtonLook& look) {
@@ -86,10 +79,18 @@ Button& TouchArea(Node& parent, std::string name, const Spot& spot) {
     return ClearArea(parent, std::move(name), spot).Add<Button>();
 }
 
+Node& SwitchFace(Node& parent, std::string name, bool on) {
+    Image& track = Plate(parent, std::move(name), Fill(), on ? Palette::Green : Color::Hex(0xc3c8dc), Pill);
+    const float height = track.GetRect().Height();
+    const Vec2 side = on ? Anchor::Right : Anchor::Left;
+    Picture(track.GetNode(), "Knob", "ui/disc", At(side, {(0.5f - side.x) * height, 0}, Vec2(height - 12)));
+    return track.GetNode();
+}
+
 Toggle& Switch(Node& parent, std::string name, const Spot& spot) {
     Node& node = ClearArea(parent, std::move(name), spot);
-    Node& off = SwitchPosition(node, "Off", Color::Hex(0xc3c8dc), Anchor::Left);
-    Node& on = SwitchPosition(node, "On", Palette::Green, Anchor::Right);
+    Node& off = SwitchFace(node, "Off", false);
+    Node& on = SwitchFace(node, "On", true);
     Toggle& toggle = node.Add<Toggle>();
     toggle.SetMarks(on, off);
     return toggle;

@@ -33,6 +33,8 @@ Button& CloseButton(Node& parent, std::string name, const Spot& spot);
 /// An invisible button, to be filled with other pieces.
 Button& TouchArea(Node& parent, std::string name, const Spot& spot);
 
+/// One position of a switch, without behaviour. It fills the parent.
+Node& SwitchFace(Node& parent, std::string name, bool on);
 /// About 100 by 56 suits it.
 Toggle& Switch(Node& parent, std::string name, const Spot& spot);
 Slider& ValueSlider(Node& parent, std::string name, const Spot& spot);

@@ -1,0 +1,84 @@
+#include "content/screens/game_screens.h"
+
+#include "content/screens/failure_screens.h"
+#include "content/screens/home_view.h"
+#include "content/screens/hud.h"
+#include "content/screens/level_completed_screens.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/settings_panel.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_tester.h"
+#include "engine/ui/visibility_group.h"
+#include "game/effects/camera_fov_adjuster.h"
+#include "game/level/game_play_handler.h"
+#include "game/screens/canvas_panels_ui_handler.h"
+#include "game/screens/tessaline_manager.h"
+#include "game/swipe/cutting_ui.h"
+#include "services/adverts/banner_item.h"
+#include "services/adverts/yuans_ht_panel.h"
+
+using namespace Theme;
+
+namespace {
+
+VisibilityGroup& BuildBackdrop(Node& parent) {
+    Node& backdrop = Backdrop(parent, "BGGradient", Palette::Violet, Palette::Pink).GetNode();
+    Rays(backdrop, "Rays", At({0, 250}, {1700, 1700}));
+    return backdrop.Add<VisibilityGroup>();
+}
+
+/// The placeholder shows only in the editor; on a phone the SDK draws here.
+UiRect& AdvertRectangle(Node& canvas, std::string name, float y, Vec2 size) {
+    Image& placeholder = Plate(canvas, std::move(name), At(Anchor::Bottom, {0, y}, size), Palette::Mist, 16);
+    placeholder.GetNode().Add<VisibilityGroup>().SetShown(false);
+    return placeholder.GetRect();
+}
+
+void BuildAdvertRectangles() {
+    Node& canvas = MakeCanvas(Node::Create("YuansHTPanel"), Order::Dialogs);
+    YuansHTPanel& panel = canvas.Add<YuansHTPanel>();
+    panel.Yuans = AdvertRectangle(canvas, "Yuans", 94, {540, 92});
+    panel.Ht = AdvertRectangle(canvas, "Ht", 205, {420, 70});
+
+    // The banner is measured in pixels, so this canvas does not scale.
+    Node& banner = Node::Create("BannerItem");
+    banner.Add<Canvas>();
+    banner.Add<BannerItem>().bannerItem =
+        UiRect::Of(banner.AddChild("bannerItem")).Place(Anchor::Bottom, {0, 0}, {0, 0});
+}
+
+}  // namespace
+
+GameScreens BuildGameScreens(GamePlayHandler& flow, BonusLevelHandler& bonus, CuttingUI& cutting,
+                             CameraFOVAdjuster& cameras) {
+    BuildAdvertRectangles();
+
+    Node& canvas = MakeCanvas(Node::Create("MainCanvas"), Order::Hud);
+    CanvasPanelsUIHandler& panels = canvas.Add<CanvasPanelsUIHandler>();
+    panels.graphicRaycaster = canvas.Get<HitTester>();
+    GameScreens screens{.panels = panels};
+
+    BuildHomeView(canvas, screens);
+    BuildHud(canvas, flow, screens);
+    BuildFirstPlayOverlay();
+    Node& shopButton = screens.openKnifeShop->GetNode();
+    cutting.KnifeShopButton = shopButton;
+    screens.startGame->onClick.Add({&shopButton, [&shopButton] { shopButton.SetActive(false); }});
+
+    cameras._BlenderProgression = screens.blenderMeter;
+    cameras.TopPanel = UiRect::Of(*panels.GamePlayCanvas->Find("Progression"));
+    // A window has no notch to keep clear of, and the title stays in line with the coins and the restart
+    // button.
+    cameras.IPhoneXUIOffset = 0;
+
+    Node& endScreens = Raise(Group(canvas, "EndScreens"), Order::Screens);
+    panels.BGGradient = BuildBackdrop(endScreens);
+    flow.WinParticles = BuildConfetti(endScreens);
+    BuildLevelCompletedScreens(endScreens, bonus, screens);
+    BuildGameOverPanel(endScreens, panels);
+    BuildRevivePanel(endScreens, panels);
+    BuildSettingsPanel(canvas, screens);
+
+    Node::Create("TessalineManager").Add<TessalineManager>();
+    return screens;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/theme/controls.h"
+#include "framework/events/generic_game_events.h"
+
+// What the game's screens share beyond the theme.
+
+/// Narrow enough to leave the cash bar's buttons on either side free.
+inline constexpr float CardWidth = 510;
+
+/// Sorting orders between `Theme::Order::Screens` and the shop.
+namespace ScreenOrder {
+/// It stays in reach on the end screens.
+inline constexpr int SettingsButton = Theme::Order::Screens + 1;
+inline constexpr int Revive = Theme::Order::Screens + 2;
+inline constexpr int Settings = Theme::Order::Screens + 3;
+}  // namespace ScreenOrder
+
+/// Sorts a part of a canvas on its own; it keeps that canvas's hit tester.
+Node& Raise(Node& node, int order);
+/// Gives the button its sound and haptic, and whatever reports go with its name.
+Button& WithFeedback(Button& button);
+/// The same, and the button sends the command on the event bus.
+Button& WithCommand(Button& button, Ferrobin::Framework::Events::GenericGameEvents command);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+struct GameScreens;
+
+void BuildSettingsPanel(Node& mainCanvas, GameScreens& screens);
