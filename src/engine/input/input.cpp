@@ -78,9 +78,9 @@ bool Visible(const InputFrame::Keys& keys, Key key) {
 
 std::optional<Key> ParseKey(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<Key>(name[0] - 'A');
-    constexpr std::array<std::string_view, 12> names{"Escape", "Return", "Space", "Backspace",
-                                                     "Delete", "Left",   "Right", "Up",
-                                                     "Down",   "Home",   "End",   "Shift"};
+    constexpr std::array<std::string_view, 13> names{"Escape", "Return", "Space", "Backspace", "Delete",
+                                                     "Left",   "Right",  "Up",    "Down",      "Home",
+                                                     "End",    "Shift",  "Digit9"};
     const auto found = std::ranges::find(names, name);
     if (found == names.end()) return std::nullopt;
     return static_cast<Key>(static_cast<int>(Key::Escape) + (found - names.begin()));

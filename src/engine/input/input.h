@@ -13,7 +13,7 @@
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Escape, Return, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift,
+    Escape, Return, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Digit9,
 };
 // clang-format on
 
@@ -60,7 +60,7 @@ struct Touch {
 /// One frame's input. The pointer is the mouse or the first finger down; its press and its release never
 /// fall in the same frame.
 struct InputFrame {
-    using Keys = std::bitset<static_cast<std::size_t>(Key::Shift) + 1>;
+    using Keys = std::bitset<static_cast<std::size_t>(Key::Digit9) + 1>;
 
     Vec2 pointer;
     bool pointerPressed = false;

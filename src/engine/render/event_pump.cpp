@@ -16,6 +16,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_9: return Key::Digit9;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
         // The remaining keys go by the same names in SDL.

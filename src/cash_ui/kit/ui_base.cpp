@@ -1,0 +1,34 @@
+#include "cash_ui/kit/ui_base.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/visibility_group.h"
+#include "services/adverts/yuans_ht_panel.h"
+#include "services/chat/hongbao_config_data.h"
+
+namespace QMTOOL {
+
+void UIBase::Show(Listener<> /*action*/, const PanelData& /*data*/) {
+    Visibility().SetShown(true);
+    if (isTimeScale) Time::SetScale(0);
+    if (!isYuansHt) return;
+    YuansHTPanel::SetYuans(true);
+    YuansHTPanel::SetHT(false);
+}
+
+void UIBase::Hide() {
+    if (isTimeScale) Time::SetScale(1);
+    Visibility().SetShown(false);
+    if (!isYuansHt) return;
+    if (HongBaoConfigData::MainGroupType == GROUP::LEVEL) YuansHTPanel::SetHT(true);
+    YuansHTPanel::SetYuans(false);
+}
+
+bool UIBase::IsShown() const {
+    return Visibility().Alpha() > 0;
+}
+
+VisibilityGroup& UIBase::Visibility() const {
+    return canvasGroup ? *canvasGroup : *GetNode().Get<VisibilityGroup>();
+}
+
+}  // namespace QMTOOL
