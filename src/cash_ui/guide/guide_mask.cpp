@@ -104,7 +104,7 @@ void GuideMask::OnPopulateMesh(UiMesh& mesh) const {
         return;
     }
     for (const std::vector<Vec2>& row : _posList) {
-        for (const Vec2 point : row) mesh.AddVertex(point, color);
+        for (const Vec2& point : row) mesh.AddVertex(point, color);
     }
     const int rows = static_cast<int>(_posList.size());
     const int columns = static_cast<int>(_posList.front().size());
