@@ -27,6 +27,8 @@ public:
     float farClip = 1000;
 
     LayerMask layers;
+    /// When set, it draws only what is on or below this node, and no other camera draws that.
+    Ref<Node> subject;
     /// Cameras draw by rising order, each over the last; those with a target texture come first.
     int order = 0;
     /// Painted first, over whatever earlier cameras drew. A target texture is otherwise transparent.

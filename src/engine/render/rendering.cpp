@@ -11,6 +11,11 @@ namespace {
 
 std::function<void(DrawList&)> overlay;
 
+struct Stage {
+    std::vector<const Renderer*> renderers;
+    std::vector<const Camera*> cameras;
+};
+
 struct Placed {
     const Renderer* renderer;
     int order;
@@ -26,13 +31,22 @@ std::vector<const T*> Live() {
     return live;
 }
 
+/// The subject of a camera that the node belongs to, if any.
+const Node* SubjectOf(const Node& node, std::span<const Camera* const> cameras) {
+    for (const Camera* camera : cameras) {
+        if (camera->subject && node.IsWithin(*camera->subject)) return camera->subject.Get();
+    }
+    return nullptr;
+}
+
 /// Distance is that of the node, not of its bounds, so that things in one plane keep their order.
-std::vector<Placed> PaintingOrder(const Camera& camera, const std::vector<const Renderer*>& renderers) {
+std::vector<Placed> PaintingOrder(const Camera& camera, const Stage& stage) {
     const Vec3 forward = camera.Forward();
     std::vector<Placed> placed;
-    for (const Renderer* renderer : renderers) {
+    for (const Renderer* renderer : stage.renderers) {
         const Node& node = renderer->GetNode();
         if (!camera.layers.Contains(node.Layer())) continue;
+        if (SubjectOf(node, stage.cameras) != camera.subject.Get()) continue;
         placed.push_back({renderer, renderer->sortingOrder, glm::dot(node.Position(), forward)});
     }
     std::ranges::stable_sort(placed, {}, [](const Placed& p) { return std::pair(p.order, -p.distance); });
@@ -49,9 +63,9 @@ void DrawAll(DrawList& list, const Camera& camera, std::span<const Placed> place
     }
 }
 
-void DrawCamera(DrawList& list, const Camera& camera, const std::vector<const Renderer*>& renderers) {
+void DrawCamera(DrawList& list, const Camera& camera, const Stage& stage) {
     list.BeginPass({camera.WorldToClip(), camera.targetTexture, camera.background});
-    const std::vector<Placed> placed = PaintingOrder(camera, renderers);
+    const std::vector<Placed> placed = PaintingOrder(camera, stage);
     for (auto first = placed.begin(); first != placed.end();) {
         const auto last = std::ranges::upper_bound(first, placed.end(), first->order, {}, &Placed::order);
         if (Quality::Level() > 0) DrawAll(list, camera, {first, last}, /*shadows=*/true);
@@ -75,21 +89,20 @@ void Rendering::SetOverlay(std::function<void(DrawList&)> draw) {
 
 void Rendering::Build(DrawList& list, float resolution) {
     list.Reset(resolution);
-    const std::vector<const Renderer*> renderers = Live<Renderer>();
-    std::vector<const Camera*> cameras = Live<Camera>();
-    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    Stage stage{Live<Renderer>(), Live<Camera>()};
+    std::ranges::stable_sort(stage.cameras, {}, &Camera::order);
 
-    for (const Camera* camera : cameras) {
-        if (!camera->targetTexture) DrawCamera(list, *camera, renderers);
+    for (const Camera* camera : stage.cameras) {
+        if (!camera->targetTexture) DrawCamera(list, *camera, stage);
     }
     if (overlay) {
         list.BeginScreenPass();
         Guarded(Owner::Process(), [&] { overlay(list); });
     }
     // Only now is it known which targets are on show. The device runs these passes first.
-    for (const Camera* camera : cameras) {
+    for (const Camera* camera : stage.cameras) {
         if (camera->targetTexture && Shows(list, Sprite(camera->targetTexture)))
-            DrawCamera(list, *camera, renderers);
+            DrawCamera(list, *camera, stage);
     }
 }
 

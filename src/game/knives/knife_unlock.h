@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "game/framework_names.h"
@@ -60,7 +60,7 @@ public:
     void UnlockKnifeRewarded() { UnlockAndEnableKnife(); }
     /// Unlocks and selects the knife on the screen.
     void UnlockAndEnableKnife();
-    void ContinueWithoutUnlocking() { CloseUnlockScreen(); }
+    void ContinueWithoutUnlocking();
     void CloseUnlockScreen();
 
 private:

@@ -11,6 +11,7 @@
 #include "game/effects/audio_player_manager.h"
 #include "game/hud/cheer_text_handler.h"
 #include "game/hud/ui_progress_handler.h"
+#include "game/knives/currency_handler.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/level_manager.h"
 #include "game/level/physics_steps.h"
@@ -67,6 +68,7 @@ void GamePlayHandler::OnStart() {
     if (WinParticles) WinParticles->SetActive(false);
     _screens->ShowGamePlayCanvas();
     _hud = Find<UIProgressHandler>();
+    _currency = Find<CurrencyHandler>();
     After(LevelStartDelay, {this, &GamePlayHandler::GameStarted});
 }
 
@@ -183,7 +185,9 @@ void GamePlayHandler::EnableSlicablesRotation() {
 
 void GamePlayHandler::OnUpdateProgress(const ProgressUpdatedEvent& event) {
     _cuttedArea += event.Area;
-    SetProgress(CalculateProgress());
+    const float progress = CalculateProgress();
+    SetProgress(progress);
+    if (_currency) _currency->SetProgress(progress);
 }
 
 void GamePlayHandler::ObjectDestroyeByDestructorObject(const ObjectDestroyedEvent& event) {

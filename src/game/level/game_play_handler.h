@@ -12,6 +12,7 @@ class BonusLevelHandler;
 class Camera;
 class CanvasPanelsUIHandler;
 class CheerTextHandler;
+class CurrencyHandler;
 class HingeJoint2D;
 class JuicePouringHandler;
 class LevelManager;
@@ -138,5 +139,6 @@ private:
     Ref<UIProgressHandler> _hud;
     Ref<CheerTextHandler> _cheerText;
     Ref<CanvasPanelsUIHandler> _screens;
+    Ref<CurrencyHandler> _currency;
     Ref<AudioPlayerManager> _audio;
 };

@@ -10,6 +10,7 @@
 #include "game/effects/camera_movement_handler.h"
 #include "game/effects/decorations_handler.h"
 #include "game/hud/ui_progress_handler.h"
+#include "game/knives/currency_handler.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/double_time_tap.h"
 #include "game/level/game_play_handler.h"
@@ -210,6 +211,10 @@ void GamePlayHandler::ShowLevelCompletedScreen() {
         _eventManager->SendEnum(GenericGameEvents::LevelCompleteRequest);
     }
     _screens->ShowLevelCompletedCanvas();
+    if (_currency && _progressManager) {
+        _currency->SetProgress(IsProgressComplete() ? 1 : _progressManager->CurrentProgress());
+        _currency->OnLevelComplete(bonusLevel);
+    }
 }
 
 void GamePlayHandler::RevivePlayer(int addMoves) {

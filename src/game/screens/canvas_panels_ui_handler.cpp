@@ -11,6 +11,8 @@
 #include "game/effects/audio_player_manager.h"
 #include "game/hud/level_title.h"
 #include "game/hud/ui_progress_handler.h"
+#include "game/knives/currency_handler.h"
+#include "game/knives/knife_shop_handler.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/game_play_handler.h"
 #include "game/port.h"
@@ -30,6 +32,7 @@ constexpr const char* HapticsKey = "HAPTICS";
 constexpr const char* SoundsKey = "SOUNDS";
 constexpr const char* RestartButtonPath = "Window/Bottom/RestartBtn";
 constexpr int CutsForRevive = 5;
+constexpr float ShopIndicatorInterval = 1;
 constexpr float GradientFadeSeconds = 1;
 const Vec2 SettingsButtonAtLevelEnd{13, 1102};
 
@@ -56,9 +59,18 @@ void CanvasPanelsUIHandler::OnCreate() {
     }
 }
 
+void CanvasPanelsUIHandler::OnEnable() {
+    After(ShopIndicatorInterval, {this, &CanvasPanelsUIHandler::UpdateShopIndicator});
+}
+
 void CanvasPanelsUIHandler::OnStart() {
     YuansHTPanel::SetYuans(false);
     if (NoRewardAvailable) NoRewardAvailable->SetActive(false);
+    if (KnifeShop) {
+        KnifeShop->CloseShop();
+        Repeat(ShopIndicatorInterval, ShopIndicatorInterval,
+               {this, &CanvasPanelsUIHandler::UpdateShopIndicator});
+    }
     _audio = Find<AudioPlayerManager>();
     if (TryGetService(_eventManager)) {
         _eventManager->Connect<OnLevelChanged>({this, &CanvasPanelsUIHandler::SetLevel});
@@ -150,11 +162,30 @@ void CanvasPanelsUIHandler::OpenKnifeShop() {
     HongBaoQunTJ::self_dov_enter_click_home("闯关_皮肤");
     GamePort::Get().SetHomeBarShown(false);
     YuansHTPanel::SetHT(false);
+    if (KnifeShop) {
+        KnifeShop->OpenShop();
+        GetNode().SetActive(false);
+    }
     if (graphicRaycaster) graphicRaycaster->SetEnabled(false);
 }
 
 void CanvasPanelsUIHandler::CloseKnifeShop() {
+    if (KnifeShop) KnifeShop->CloseShop();
+    Resume();
+}
+
+void CanvasPanelsUIHandler::Resume() {
+    GetNode().SetActive(true);
     if (graphicRaycaster) graphicRaycaster->SetEnabled(true);
+}
+
+void CanvasPanelsUIHandler::UpdateShopIndicator() {
+    if (!KnifeShop || !ShopIndicator) return;
+    if (KnifeShop->KnifeListUnlock()) {
+        ShopIndicator->SetActive(false);
+    } else if (const Ref<CurrencyHandler> coins = Find<CurrencyHandler>()) {
+        ShopIndicator->SetActive(coins->Balance() >= KnifeShop->UnlockPrice);
+    }
 }
 
 void CanvasPanelsUIHandler::BackHome() {

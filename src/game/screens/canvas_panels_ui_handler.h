@@ -7,6 +7,7 @@
 
 class AudioPlayerManager;
 class HitTester;
+class KnifeShopHandler;
 class Label;
 class VisibilityGroup;
 
@@ -37,6 +38,10 @@ public:
     Ref<Node> NoRewardAvailable;
     Ref<Node> HapticsDisabledImage;
     Ref<Node> SoundsDisabledImage;
+    /// May be left empty. While it is open, this component's node is inactive.
+    Ref<KnifeShopHandler> KnifeShop;
+    /// Says that the coins are enough for a new knife.
+    Ref<Node> ShopIndicator;
     /// Switched off while the knife shop is open.
     Ref<HitTester> graphicRaycaster;
     /// Active while the home view is on show.
@@ -54,6 +59,9 @@ public:
     /// With the kit in use, its red envelope opens over the screen.
     void ShowLevelCompletedCanvas();
     void CloseKnifeShop();
+    /// Brings the screens and their hit test back, after the knife shop or the unlock screen.
+    void Resume();
+    void UpdateShopIndicator();
 
     // Button actions
     void OpenHideSettingsPanel();
@@ -72,6 +80,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
 
     void StartLevel();

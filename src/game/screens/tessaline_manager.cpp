@@ -4,6 +4,8 @@
 #include "engine/scene/find.h"
 #include "game/hud/cheer_text_handler.h"
 #include "game/hud/ui_progress_handler.h"
+#include "game/knives/currency_handler.h"
+#include "game/knives/knife_unlock.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/game_play_handler.h"
 #include "game/level/level_manager.h"
@@ -28,7 +30,11 @@ void TessalineManager::OnStart() {
     if (const Ref<BonusLevelHandler> bonus = Find<BonusLevelHandler>()) bonus->BonusLevelsEnabled = true;
     Find<LevelManager>()->SetNewLevelGroup(PlayedLevelGroup);
     if (ISaveSystem* save = nullptr; TryGetService(save)) save->SetValue(ReviveKey, true);
-    if (cutting->KnifeShopButton) cutting->KnifeShopButton->SetActive(true);
+    if (cutting->KnifeShopButton) {
+        cutting->KnifeShopButton->SetActive(true);
+        if (const Ref<KnifeUnlock> unlock = Find<KnifeUnlock>()) unlock->KnifeUnlockEnabled = true;
+    }
+    if (const Ref<CurrencyHandler> coins = Find<CurrencyHandler>()) coins->EnableCurrency(true);
 
     if (GDPRButton) {
         GDPRButton->SetActive(true);
