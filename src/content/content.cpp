@@ -1,10 +1,16 @@
 #include "content/content.h"
 
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/scenes/start_scene.h"
 #include "engine/scene/scenes.h"
 
-void RegisterContent(std::string_view /*firstScene*/) {
+void RegisterContent(std::string_view firstScene) {
     Scenes::Register(StartScene());
+    SceneDefinition gameplay = GameplayScene();
+    SceneDefinition variant = SwipeLimitScene();
+    if (firstScene == variant.name) std::swap(gameplay, variant);
+    Scenes::Register(std::move(gameplay));
+    Scenes::Register(std::move(variant));
     Scenes::Register(SplashScene());
 }

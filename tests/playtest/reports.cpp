@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "game/hud/ui_progress_handler.h"
+#include "game/level/game_play_handler.h"
+#include "game/pieces/slicable_data.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -32,6 +36,20 @@ Json ToJson(const PhoneValue& value) {
         value);
 }
 
+Json PieceReport(const Node& piece) {
+    const Ref<Camera> camera = Camera::Main();
+    const Polygon& shape = piece.Get<PolygonCollider2D>()->Shape();
+    Json rings = Json::array();
+    shape.ForEachRing([&](const Ring& ring) {
+        Json& points = rings.emplace_back(Json::array());
+        for (const Vec2& point : ring) {
+            const Vec2 pixel = FlipY(camera->WorldToScreenPoint(piece.TransformPoint(Vec3(point, 0))));
+            points.push_back({Pixels(pixel.x), Pixels(pixel.y)});
+        }
+    });
+    return {{"area", shape.Area()}, {"rings", rings}};
+}
+
 }  // namespace
 
 Json ScreenReport() {
@@ -46,7 +64,18 @@ Json ScreenReport() {
 }
 
 Json StateReport() {
-    return {{"scene", Scenes::ActiveName()}, {"timeScale", Time::Scale()}, {"objects", Node::LiveCount()}};
+    const Ref<UIProgressHandler> hud = Find<UIProgressHandler>(Include::Inactive);
+    Json pieces = Json::array();
+    for (const Ref<SlicableData>& piece : FindAll<SlicableData>())
+        pieces.push_back(PieceReport(piece->GetNode()));
+    return {{"scene", Scenes::ActiveName()},
+            {"gameState", NameOf(GamePlayHandler::GameState)},
+            {"timeScale", Time::Scale()},
+            {"level", hud ? hud->CurrentLevel() : 0},
+            {"progress", hud ? hud->GetProgress() : 0},
+            {"stars", hud ? hud->GetStars() : 0},
+            {"objects", Node::LiveCount()},
+            {"pieces", pieces}};
 }
 
 Json CallsReport(const std::vector<PhoneCall>& calls) {

@@ -10,8 +10,8 @@ namespace {
 /// The share of the missing juice that arrives in a second.
 constexpr float FillRate = 5;
 /// Degrees a second.
-constexpr float IdleSpin = 420;
-constexpr float ShreddingSpin = 1700;
+constexpr float IdleSpin = 300;
+constexpr float ShreddingSpin = 1100;
 
 const Vec2 LipVelocity{-0.9f, -0.8f};
 constexpr float StreamGravity = 13;
@@ -48,7 +48,9 @@ void JuiceShow::OnFrame() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
     _bladeAngle = std::fmod(_bladeAngle + Lerp(IdleSpin, ShreddingSpin, jug->Turmoil()) * seconds, 360.0f);
-    blades->SetLocalScale(Vec3(std::cos(Radians(_bladeAngle)), 1, 1));
+    // Of four blades, the pair that faces the viewer shows.
+    const Vec2 pairs = glm::abs(DirectionOf(_bladeAngle));
+    blades->SetLocalScale(Vec3(std::max(pairs.x, pairs.y), 1, 1));
 
     if (pouring->MovableCollider) {
         Fill(seconds);

@@ -78,6 +78,8 @@ void UIProgressHandler::SetProgressionBarPosition(bool top) {
     const Ref<Node> text = meter.Find("HorizontalLine/ProgressText");
     _progressAmountText = text ? text->Get<Label>() : nullptr;
     _stars = {meter.Find("Stars/Star1"), meter.Find("Stars/Star2"), meter.Find("Stars/Star3")};
+    for (const Ref<Node>& star : _stars) star->Child(0).SetActive(false);
+    SetProgressStars(GetStars());
 }
 
 void UIProgressHandler::EnableCheerTexts(bool enable) {

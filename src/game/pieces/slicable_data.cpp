@@ -55,8 +55,9 @@ std::optional<double> AreaOf(const Node& node) {
 
 Node& PlaceCutObject(const Template& cutObject, const Placement& placement, bool keepOutline) {
     Node& placed = Instantiate(cutObject, placement);
-    if (const Ref<OutlineRenderer> outline = placed.GetInChildren<OutlineRenderer>();
-        outline && !keepOutline) {
+    for (const Ref<OutlineRenderer>& outline : placed.GetAllInChildren<OutlineRenderer>()) {
+        if (keepOutline) continue;
+        outline->SetEnabled(false);
         outline->Remove();
     }
     return placed;

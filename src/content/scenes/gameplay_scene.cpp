@@ -1,0 +1,32 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include "content/screens/game_screens.h"
+#include "framework/startup/game_initializer.h"
+#include "framework/text/localization_manager.h"
+#include "game/effects/camera_movement_handler.h"
+
+GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
+    // First, because the others fetch its services when they are created.
+    Node& startUp = Node::Create("StartUp");
+    startUp.Add<Ferrobin::GameName::GameInitializer>();
+    startUp.Add<LocalizationManager>();
+
+    const GameplayWorld world = BuildGameplayWorld(options);
+    const GameScreens screens =
+        BuildGameScreens(*world.flow, *world.bonusLevels, *world.cutting, *world.fovAdjuster);
+    world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(screens.blenderMeter);
+    return world;
+}
+
+SceneDefinition GameplayScene() {
+    return {"Gameplay", [] { BuildGameplayScene({}); }};
+}
+
+SceneDefinition SwipeLimitScene() {
+    return {"SwipeLimit", [] {
+                BuildGameplayScene({.trailMode = true,
+                                    .swipeLimit = SwipeSlicingLimitEnum::Time,
+                                    .fastForward = true,
+                                    .pouring = PouringMode::None});
+            }};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+class JuiceVessel;
+
+/// What can be seen of the blender, and can move away from the colliders that do its work.
+struct BlenderLook {
+    Ref<Node> base;
+    /// Its origin is the middle of its floor.
+    Ref<Node> jug;
+    Ref<Node> lip;
+    Ref<Node> blades;
+    Ref<Node> stopper;
+    Ref<JuiceVessel> juice;
+};
+
+/// The blender on its counter, and the bounds that take what misses it.
+BlenderLook BuildBlender();
