@@ -3,9 +3,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -23,6 +23,11 @@ public:
     }
 
     bool IsOpen() const { return _number >= 0; }
+
+    /// Waits for any other holder. The lock ends with the descriptor, also when the process is killed.
+    void Lock() const {
+        while (flock(_number, LOCK_EX) != 0 && errno == EINTR) continue;
+    }
 
     std::optional<std::string> ReadAll() const {
         std::string content;
@@ -55,12 +60,18 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 }
 
 bool Files::Replace(const fs::path& path, std::string_view content) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+    fs::create_directories(folder, ignored);
 
-    // mkostemp picks a name that nobody else has, and gives the file to its owner alone.
-    std::string temporary = path.string() + ".new-XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    // Writers take turns, so one temporary name serves them all and each clears what a killed one left.
+    const Descriptor turn(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    turn.Lock();
+    const std::string temporary = path.string() + ".new";
+    unlink(temporary.c_str());
+
+    const Descriptor file(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (file.IsOpen() && file.WriteAndFlush(content) && rename(temporary.c_str(), path.c_str()) == 0)
         return true;
 

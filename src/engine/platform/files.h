@@ -12,7 +12,8 @@ namespace Files {
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// The one way to write a stored file: a kill or a full disk leaves the old content or the new, and only
-/// the owner can read it. Missing folders are made. A failure is logged and gives false.
+/// the owner can read it. Missing folders are made. A failure is logged and gives false. The "<name>.new"
+/// that a kill may leave behind goes with the next write.
 bool Replace(const std::filesystem::path& path, std::string_view content);
 
 /// Copies a damaged file to "<name>.damaged" (numbered if that is taken by other content), so that the next

@@ -1,4 +1,4 @@
-#include <array>
+#include <initializer_list>
 
 #include "engine/core/log.h"
 #include "services/analytics/outlet.h"
@@ -15,9 +15,7 @@ constexpr int FirstEnvelopeLevel = 2;
 constexpr int LastEnvelopeLevel = 110;
 constexpr int LastDoubleEnvelopeLevel = 100;
 constexpr int DaysInSignInWeek = 7;
-constexpr int RedeemCodeCount = 4;
 constexpr int GuidedDraws = 5;
-constexpr std::array MilestoneDraws{5, 20, 50};
 
 void SendHomeTap(const std::string& button) {
     Send("dov_tap_home", button);
@@ -31,14 +29,14 @@ void SendEnvelopeStep(const std::string& eventId, int level) {
     if (level >= FirstEnvelopeLevel && level <= LastEnvelopeLevel) Send(eventId, ToText(level));
 }
 
-void SendDoubleEnvelopeStep(const std::string& step, int level) {
+void SendDoubleEnvelopeStep(const std::string& eventId, const std::string& key, int level) {
     if (level < FirstEnvelopeLevel || level > LastDoubleEnvelopeLevel) return;
-    Send("qhb_db_" + step, Attributes{{step, ToText(level)}});
+    Send(eventId, Attributes{{key, ToText(level)}});
 }
 
-void SendMilestone(int index, std::string_view step) {
-    if (index < 0 || index >= std::ssize(MilestoneDraws)) return;
-    Send(Format("lottery_draw{0}_{1}", MilestoneDraws[index], step));
+/// An index outside the list sends nothing.
+void SendOneOf(int index, std::initializer_list<const char*> eventIds) {
+    if (index >= 0 && index < std::ssize(eventIds)) Send(std::data(eventIds)[index]);
 }
 
 }  // namespace
@@ -92,11 +90,11 @@ void TJ::StageHongbaoDoubleGet() {
 
 void TJ::LevelDouleOpen() {
     Log::Info("当前关卡：{0}", getStageLevel());
-    SendDoubleEnvelopeStep("enter", getStageLevel());
+    SendDoubleEnvelopeStep("qhb_db_enter", "enter", getStageLevel());
 }
 
 void TJ::LevelDouleClick() {
-    SendDoubleEnvelopeStep("click", getStageLevel());
+    SendDoubleEnvelopeStep("qhb_db_click", "click", getStageLevel());
 }
 
 void TJ::StageHongbaoOpen() {
@@ -140,8 +138,8 @@ void TJ::TimeLimitShowOpen() {
 }
 
 void TJ::RedeemCodeStart(int value) {
-    if (value == 0) Send("code_ui_show");
-    if (value >= 1 && value <= RedeemCodeCount) Send("code_exchange_" + ToText(value));
+    SendOneOf(value,
+              {"code_ui_show", "code_exchange_1", "code_exchange_2", "code_exchange_3", "code_exchange_4"});
 }
 
 void TJ::RedeemCodeGuide() {
@@ -194,19 +192,21 @@ void TJ::ChoujiangContinueBig() {
 }
 
 void TJ::ChoujiangJiangliGet(int index) {
-    SendMilestone(index, "click");
+    SendOneOf(index, {"lottery_draw5_click", "lottery_draw20_click", "lottery_draw50_click"});
 }
 
 void TJ::ChoujiangJiangliShow(int index) {
-    SendMilestone(index, "video_show");
+    SendOneOf(index, {"lottery_draw5_video_show", "lottery_draw20_video_show", "lottery_draw50_video_show"});
 }
 
 void TJ::ChoujiangJiangliOpen(int index) {
-    SendMilestone(index, "hbopen_click");
+    SendOneOf(index,
+              {"lottery_draw5_hbopen_click", "lottery_draw20_hbopen_click", "lottery_draw50_hbopen_click"});
 }
 
 void TJ::ChoujiangJiangliClose(int index) {
-    SendMilestone(index, "hbclose_click");
+    SendOneOf(index, {"lottery_draw5_hbclose_click", "lottery_draw20_hbclose_click",
+                      "lottery_draw50_hbclose_click"});
 }
 
 void TJ::WithdrawDepositClick() {

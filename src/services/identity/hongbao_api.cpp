@@ -46,7 +46,8 @@ void HongBaoAPI::OnLoggedIn(bool success) {
 
 void HongBaoAPI::OnUserInfo(bool success, const Qm::SocialUserInfo& info) {
     Log::Info("{0}用户信息获取成功", success);
-    if (!success) {
+    // Without an account id nothing could be paid out, whatever the SDK calls the reply.
+    if (!success || info.openid.empty()) {
         gotoTixian(false);
         ServicesPort::Get().ShowToast("请登录微信");
         return;
@@ -76,7 +77,8 @@ void HongBaoAPI::OnCashLogin(bool success, const std::string& /*action*/, const 
 }
 
 void HongBaoAPI::DownloadAvatar(const WechatUserInfo& user) {
-    DownloadFromWeb(user.headimgUrl, {this, [](const Sprite& picture) { HongBaoConfigData::WeChatHead = picture; }});
+    DownloadFromWeb(user.headimgUrl,
+                    {this, [](const Sprite& picture) { HongBaoConfigData::WeChatHead = picture; }});
 }
 
 void HongBaoAPI::DownloadUrl(const std::string& url, Listener<const Sprite&> action) {
@@ -98,7 +100,8 @@ void HongBaoAPI::DownloadFromWeb(const std::string& url, const Listener<const Sp
     Http::Send({.url = url}, {this, onResponse});
 }
 
-void HongBaoAPI::OnPictureBytes(const std::string& url, const Listener<const Sprite&>& action, std::string_view bytes) {
+void HongBaoAPI::OnPictureBytes(const std::string& url, const Listener<const Sprite&>& action,
+                                std::string_view bytes) {
     if (!action) return;
     if (const Sprite picture{Texture::Decode(bytes)}) {
         After(HandOverSeconds, {this, [action, picture] { action(picture); }});
@@ -114,8 +117,8 @@ void HongBaoAPI::GetLocationInfo() {
 
 void HongBaoAPI::AskForLocation() {
     const ServiceSettings& settings = ServiceSettings::Get();
-    const std::string url =
-        Format("{0}/location/ip?ak={1}&coor=bd09ll", settings.geolocationUrl, Http::Escape(settings.geolocationKey));
+    const std::string url = Format("{0}/location/ip?ak={1}&coor=bd09ll", settings.geolocationUrl,
+                                   Http::Escape(settings.geolocationKey));
     Http::Send({.url = url, .maxBytes = LongestLocationReply}, {this, &HongBaoAPI::OnLocation});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <typeinfo>
 
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@ public:
     /// it back while the program ends.
     static Ref<T> Instance() {
         if (_bAppQuitting) return _instance = nullptr;
+        const std::lock_guard lock(_locker);
         if (!_instance) _instance = FindOrCreate();
         return _instance;
     }
@@ -36,5 +38,7 @@ private:
     }
 
     static inline Ref<T> _instance;
+    /// Recursive, since a new `T`'s own hooks may ask for the instance.
+    static inline std::recursive_mutex _locker;
     static inline bool _bAppQuitting = false;
 };

@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/digest.h"
-
 namespace Grellow {
 
-/// The protocol's two encodings, of a text's UTF-8 bytes.
+/// The protocol's two encodings of a text's bytes. `encoding` names a character set, such as "GB18030".
 class Encoder {
 public:
-    static std::string EncodeMD5(std::string_view text) { return Digest::Md5(text); }
-    static std::string EncodeBase64(std::string_view text) { return Base64::Encode(text); }
+    static constexpr const char* Utf8 = "UTF-8";
+
+    /// 32 lower-case hexadecimal digits. Throws when the text cannot be put in that character set.
+    static std::string EncodeMD5(std::string_view text, const std::string& encoding = Utf8);
+    /// Gives the text itself when it cannot be put in that character set.
+    static std::string EncodeBase64(std::string_view text, const std::string& encoding = Utf8);
 };
 
 }  // namespace Grellow

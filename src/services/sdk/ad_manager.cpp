@@ -32,7 +32,8 @@ std::optional<NativeArea> ConvertNativeParam(const UiRect& rectangle) {
     // Keeps a length that has come out as 149.99999 from losing a pixel to the truncation.
     constexpr float RoundingSlack = 0.01f;
     const Vec2 factor = Screen::Size() / window.Size();
-    return NativeArea{glm::ivec2(bounds.Size() * factor + RoundingSlack), glm::ivec2(corner * factor + RoundingSlack)};
+    return NativeArea{glm::ivec2(bounds.Size() * factor + RoundingSlack),
+                      glm::ivec2(corner * factor + RoundingSlack)};
 }
 
 }  // namespace
@@ -47,32 +48,33 @@ void ADManager::OpenAd(const std::string& placement, ADCallback callback) {
         Sound::SoundMute();
         _callFunDt[placement].Add(std::move(callback));
     }
-    Phone::Call("openAd", {placement});
+    Platform().OpenAd(placement);
 }
 
 bool ADManager::IsAdReady(const std::string& placement) {
-    return Application::IsEditor() || Phone::Ask<bool>("isAdReady", {placement});
+    return Application::IsEditor() || Platform().IsAdReady(placement);
 }
 
 bool ADManager::IsAdBeOpenInLevel(const std::string& placement, int level) {
-    return Phone::Ask<bool>("isAdBeOpenInLevel", {placement, level});
+    return Platform().IsAdBeOpenInLevel(placement, level);
 }
 
 void ADManager::CloseAd(const std::string& placement) {
     Log::Info("ADManger CloseAd : {0}", placement);
     if (auto waiting = _ysEnumDics.extract(placement)) waiting.mapped().routine.Stop();
-    Phone::Call("closeAd", {placement});
+    Platform().CloseAd(placement);
 }
 
 void ADManager::OpenYsAd(const UiRect& rectangle, const std::string& placement) {
     const std::optional<NativeArea> area = ConvertNativeParam(rectangle);
     if (!area) {
-        Log::Warning("{0} is on no canvas, so it cannot hold the advert {1}", rectangle.Describe(), placement);
+        Log::Warning("{0} is on no canvas, so it cannot hold the advert {1}", rectangle.Describe(),
+                     placement);
         return;
     }
     const auto [size, corner] = *area;
     Log::Info("OpenYsAd: width:{0} height:{1} x:{2} y:{3}", size.x, size.y, corner.x, corner.y);
-    Phone::Call("openYsAd", {placement, size.x, size.y, corner.x, corner.y});
+    Platform().OpenYsAd(placement, size.x, size.y, corner.x, corner.y);
 }
 
 void ADManager::OpenYsAdWhenReady(Ref<UiRect> rectangle, const std::string& placement) {

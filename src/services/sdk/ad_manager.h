@@ -6,6 +6,7 @@
 #include "engine/core/signal.h"
 #include "engine/platform/phone.h"
 #include "services/sdk/ad_param.h"
+#include "services/sdk/android.h"
 #include "services/sdk/singleton.h"
 
 class UiRect;
@@ -13,7 +14,7 @@ class UiRect;
 namespace Qm {
 
 /// The SDK's adverts, by placement name. Screens mostly go through `Zt::ADManager`.
-class ADManager : public Extend::MonoSingleton<ADManager>, public IPhoneReceiver {
+class ADManager : public Extend::MonoSingleton<ADManager, ADAndroid>, public IPhoneReceiver {
 public:
     using ADCallback = Listener<ADResult, const ADParam&>;
 

@@ -16,7 +16,7 @@ std::string TakeField(std::string_view& rest) {
 
 void NetCashManager::NetCashLogin(NetCashInfoCallback callback) {
     _dicFunc["guest_login"] = std::move(callback);
-    Phone::Call("netCashLogin");
+    Platform().NetCashLogin();
 }
 
 void NetCashManager::OnPhoneMessage(std::string_view method, const std::string& text) {

@@ -5,12 +5,13 @@
 
 #include "engine/core/signal.h"
 #include "engine/platform/phone.h"
+#include "services/sdk/android.h"
 #include "services/sdk/singleton.h"
 
 namespace Qm {
 
 /// The player's cash account at the publisher.
-class NetCashManager : public Extend::MonoSingleton<NetCashManager>, public IPhoneReceiver {
+class NetCashManager : public Extend::MonoSingleton<NetCashManager, NetCashAndroid>, public IPhoneReceiver {
 public:
     /// Success, the action's key, and its description.
     using NetCashInfoCallback = Listener<bool, const std::string&, const std::string&>;

@@ -12,14 +12,18 @@ namespace Qm::Extend {
 /// across scenes. The phone addresses its replies to that name.
 Node& ManagerNode(const std::type_info& manager);
 
-/// A manager of the facade: one component a process, made on first use.
-template <class Manager>
+/// A manager of the facade: one component a process, made on first use. It reaches the phone through its
+/// `Implementation`.
+template <class Manager, class Implementation>
 class MonoSingleton : public Component {
 public:
     static Manager& Instance() {
         if (!_instance) _instance = ManagerNode(typeid(Manager)).template GetOrAdd<Manager>();
         return *_instance;
     }
+
+protected:
+    const Implementation& Platform() const { return _platform; }
 
 private:
     void OnCreate() final {
@@ -29,9 +33,11 @@ private:
         }
         _instance = static_cast<Manager*>(this);
         Log::Info("AssemblyCreate platform=ANDROID");
+        _platform.init();
     }
 
     static inline Ref<Manager> _instance;
+    Implementation _platform;
 };
 
 /// Where in the hierarchy a manager could ask to be placed. Ours all go by their type's name.

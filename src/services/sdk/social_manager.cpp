@@ -26,12 +26,12 @@ SocialUserInfo SocialUserInfo::Read(const JsonRecord& record) {
 
 void SocialManager::Login(LOGINTYPE platform, Listener<bool> callback) {
     _loginCallFun = std::move(callback);
-    Phone::Call("login", {static_cast<int>(platform)});
+    Platform().Login(static_cast<int>(platform));
 }
 
 void SocialManager::GetUserInfo(LOGINTYPE platform, UserInfoCallback callback) {
     _getUserInfoCallFun = std::move(callback);
-    Phone::Call("getUserInfo", {static_cast<int>(platform)});
+    Platform().GetUserInfo(static_cast<int>(platform));
 }
 
 void SocialManager::OnPhoneMessage(std::string_view method, const std::string& text) {

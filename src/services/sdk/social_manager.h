@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/platform/phone.h"
+#include "services/sdk/android.h"
 #include "services/sdk/singleton.h"
 
 class JsonRecord;
@@ -24,7 +25,7 @@ struct SocialUserInfo {
 };
 
 /// WeChat and Alipay login. A reply goes to the callback that was given last.
-class SocialManager : public Extend::MonoSingleton<SocialManager>, public IPhoneReceiver {
+class SocialManager : public Extend::MonoSingleton<SocialManager, SocialAndroid>, public IPhoneReceiver {
 public:
     using UserInfoCallback = Listener<bool, const SocialUserInfo&>;
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "services/sdk/android.h"
 #include "services/sdk/singleton.h"
 
 namespace Qm {
 
-class ToolManager : public Extend::MonoSingleton<ToolManager> {
+class ToolManager : public Extend::MonoSingleton<ToolManager, ToolAndroid> {
 public:
     /// One vibration.
-    void ShockPhone();
-    void ApplicationExit();
+    void ShockPhone() { Platform().ShockPhone(); }
+    void ApplicationExit() { Platform().ApplicationExit(); }
 };
 
 }  // namespace Qm

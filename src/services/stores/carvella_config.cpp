@@ -67,10 +67,10 @@ void CarvellaConfig::OnCreate() {
 void CarvellaConfig::OnStart() {
     // The scene reloads at every level, and its table does not change.
     if (loadedAsset == _TextAsset) return;
-    const DataConfig config = ReadConfig(JsonField::LoadAsset(_TextAsset));
+    _DataConfig = ReadConfig(JsonField::LoadAsset(_TextAsset));
     fenhongs.clear();
-    for (const FenhongsData& day : config.fenhongs) fenhongs.emplace(day.day, day);
+    for (const FenhongsData& day : _DataConfig.fenhongs) fenhongs.emplace(day.day, day);
     names.clear();
-    for (const NamesData& name : config.names) names.emplace(name.id, name);
+    for (const NamesData& name : _DataConfig.names) names.emplace(name.id, name);
     loadedAsset = _TextAsset;
 }

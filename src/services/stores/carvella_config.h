@@ -38,6 +38,8 @@ public:
 
     /// The component created last.
     static inline Ref<CarvellaConfig> Inst;
+    /// The table as it was read.
+    static inline DataConfig _DataConfig;
 
     // Null for a key that was not loaded. Valid until the next load.
     static const FenhongsData* GetFenhongs(int day);

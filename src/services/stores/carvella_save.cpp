@@ -14,10 +14,12 @@ constexpr std::string_view BalanceKey = "getmoney";
 constexpr std::string_view VideoCountKey = "T_LevelGold_NUM_TEXT";
 
 /// In the order of `SaveName`.
-constexpr std::array Keys{"NEWPEOPLEPANEL", "ENDLEVEL", "DAY", "TIME", "DAYSUCCEED", "SIGNINMONEY", "ONLINENUM",
-    "ONLINEMONEY", "ONLINETIME", "ONLINEDAY", "FLOTAGEMONEY", "WITHDTAW", "CHOUJIANG", "LOCKPHONEMONEY", "TIMELIMIT",
-    "TIMELIMITNUM", "TIMELIMITTIME", "TIMELIMIDAY", "WITHDRAWDAY", "REDSIGNIN", "USERINFO", "REDEEMCODE",
-    "REDEEMCODEMONEY", "TIPTIXIAN", "VIDEOTRUE"};
+constexpr std::array Keys{
+    "NEWPEOPLEPANEL", "ENDLEVEL",       "DAY",        "TIME",         "DAYSUCCEED",      "SIGNINMONEY",
+    "ONLINENUM",      "ONLINEMONEY",    "ONLINETIME", "ONLINEDAY",    "FLOTAGEMONEY",    "WITHDTAW",
+    "CHOUJIANG",      "LOCKPHONEMONEY", "TIMELIMIT",  "TIMELIMITNUM", "TIMELIMITTIME",   "TIMELIMIDAY",
+    "WITHDRAWDAY",    "REDSIGNIN",      "USERINFO",   "REDEEMCODE",   "REDEEMCODEMONEY", "TIPTIXIAN",
+    "VIDEOTRUE"};
 static_assert(Keys.size() == static_cast<std::size_t>(SaveName::VIDEOTRUE) + 1);
 
 std::string_view KeyOf(SaveName name) {
@@ -26,7 +28,8 @@ std::string_view KeyOf(SaveName name) {
 
 bool HoldsYuan(SaveName name) {
     using enum SaveName;
-    constexpr std::array Totals{NEWPEOPLEPANEL, ENDLEVEL, SIGNINMONEY, ONLINEMONEY, FLOTAGEMONEY, CHOUJIANG, LOCKPHONEMONEY, TIMELIMIT, REDEEMCODEMONEY};
+    constexpr std::array Totals{NEWPEOPLEPANEL, ENDLEVEL,       SIGNINMONEY, ONLINEMONEY,    FLOTAGEMONEY,
+                                CHOUJIANG,      LOCKPHONEMONEY, TIMELIMIT,   REDEEMCODEMONEY};
     return std::ranges::find(Totals, name) != Totals.end();
 }
 
@@ -81,15 +84,16 @@ std::optional<CarvellaSave::Value> CarvellaSave::Add(SaveName name, const Value&
 }
 
 float CarvellaSave::GetMoney() {
-    return GameData::GetFloat(BalanceKey);
+    return getmoney = GameData::GetFloat(BalanceKey);
 }
 
 void CarvellaSave::SetMoney(float yuan) {
+    getmoney = yuan;
     GameData::SetFloat(BalanceKey, RoundToFen(yuan));
 }
 
 int CarvellaSave::LevelGoldNumText() {
-    return GameData::GetInt(VideoCountKey);
+    return levelgoldnumtext = GameData::GetInt(VideoCountKey);
 }
 
 void CarvellaSave::SetLevelGoldNumText(int count) {

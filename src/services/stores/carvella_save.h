@@ -41,6 +41,10 @@ class CarvellaSave {
 public:
     using Value = std::variant<int, float, std::string>;
 
+    // The balance and the video count as last seen. Not read.
+    static inline float getmoney = 0;
+    static inline int levelgoldnumtext = 0;
+
     static void Save(SaveName name, const Value& value);
     static void Delete(SaveName name);
     static int GetInt(SaveName name, int fallback = 0);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -44,6 +45,18 @@ TEST_F(StorageTest, AReplacedFileIsItsOwnersAloneAndSurvivesAFullDisk) {
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder.Path()), {}), 1);
     EXPECT_EQ(Logged("Cannot save"), 1);
+}
+
+TEST_F(StorageTest, TwoWritersOfOneFileDoNotSpoilEachOthersWrites) {
+    const fs::path file = dataFolder.Path() / "shared";
+    const auto write = [&file](char letter) {
+        for (int turn = 0; turn < 100; ++turn) {
+            ASSERT_TRUE(Files::Replace(file, std::string(5000, letter)));
+            ASSERT_EQ(Files::Read(file).value_or("").size(), 5000u);
+        }
+    };
+    const std::jthread other(write, 'a');
+    write('b');
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesThroughAQuit) {

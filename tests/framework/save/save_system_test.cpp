@@ -179,7 +179,7 @@ TEST_F(SaveSystemTest, AFullDiskLeavesTheOldFileAndTheChangeInMemory) {
     EXPECT_EQ(File(), R"({"a":"3","b":"4"})");
 }
 
-TEST_F(SaveSystemTest, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
+TEST_F(SaveSystemTest, AKillAtAnyMomentLeavesTheOldContentOrTheNewAndNoLitter) {
     const std::string contents[] = {std::string(3000, 'a'), std::string(9000, 'b')};
     SaveSystemJson save;
     save.SetValue("k", contents[0]);
@@ -194,6 +194,8 @@ TEST_F(SaveSystemTest, AKillAtAnyMomentLeavesTheOldContentOrTheNew) {
         const auto found = SaveSystemJson().GetValue<std::string>("k");
         ASSERT_TRUE(found == contents[0] || found == contents[1]) << "round " << round;
     }
+    save.SaveData();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
 }
 
 }  // namespace

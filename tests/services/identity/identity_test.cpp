@@ -46,13 +46,13 @@ TEST_F(PlayerIdentity, ARefusedOrGarbledLoginFailsWithAToast) {
     EXPECT_EQ(HongBaoConfigData::UserInfo(), "");
     api->Login(Into(logins));
     Reply("SocialManager", "LoginCallBack", "false");
-    for (const char* garbled : {R"({"openid":"o"}#false)", "junk#true"}) {
+    for (const char* garbled : {R"({"openid":"o"}#false)", "junk#true", "{}#true"}) {
         api->Login(Into(logins));
         Reply("SocialManager", "LoginCallBack", "true");
         Reply("SocialManager", "GetUserInfoCallBack", garbled);
     }
-    EXPECT_THAT(logins, ElementsAre(false, false, false));
-    EXPECT_EQ(screens.toasts, std::vector<std::string>(3, "请登录微信"));
+    EXPECT_THAT(logins, ElementsAre(false, false, false, false));
+    EXPECT_EQ(screens.toasts, std::vector<std::string>(4, "请登录微信"));
 }
 
 TEST_F(PlayerIdentity, TheCashAccountIsStoredAndItsTokenNeverLogged) {

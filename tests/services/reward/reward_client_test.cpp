@@ -2,6 +2,7 @@
 
 #include "engine/platform/digest.h"
 #include "services/chat/hongbao_config_data.h"
+#include "services/reward/encoder.h"
 #include "services/reward/hongbao_data.h"
 #include "services/reward/hongbao_msg.h"
 #include "services/reward/hongbao_sender.h"
@@ -88,6 +89,16 @@ TEST_F(RewardClientAndBackend, BothConfigurationRepliesGoToTheLastCallback) {
 }
 
 // These frames do not wait for replies, so the worker and the main thread really overlap.
+TEST_F(RewardClientAndBackend, TheEarlierClientKeepsItsOwnTiersAndMarksTheUserOld) {
+    EXPECT_EQ(HongbaoData::GetSpecialHongbaoConf(), 0);
+    EXPECT_TRUE(HongBaoMsg::IsNewUser());
+    HongbaoData::SendTixianConfigRequest(Into(configurations));
+    Step();
+    EXPECT_THAT(configurations, ElementsAre(true, true));
+    EXPECT_EQ(HongbaoData::GetSpecialHongbaoConf(), 1);
+    EXPECT_FALSE(HongBaoMsg::IsNewUser());
+}
+
 TEST_F(RewardClientAndBackend, RepliesAreHandedOverWhileTheMainThreadGoesOn) {
     constexpr std::size_t Requests = 20;
     Http::Start(/*scripted=*/false);
@@ -126,6 +137,14 @@ TEST_F(RewardClient, RequestsHaveTheServersFieldOrderAndSignatures) {
               identity + R"("amount":"0.3","openid":"open-5","accessToken":"hush-6","type":2,)"
                          R"("package":"test.pulp","sign":"83274dd5f6d664e641d2bfe5cabed872"})");
     EXPECT_FALSE(HongbaoData::haveSendAmount) << "the reply bore no signature";
+}
+
+TEST(Encoder, EncodesTheBytesOfTheNamedCharacterSet) {
+    EXPECT_EQ(Encoder::EncodeBase64("元"), "5YWD");
+    EXPECT_EQ(Encoder::EncodeBase64("元", "GB18030"), "1Ko=");
+    EXPECT_EQ(Encoder::EncodeMD5("元", "GB18030"), "31dfe6e291cd357f41c690f77c1d02ae");
+    EXPECT_EQ(Encoder::EncodeBase64("元", "ASCII"), "元");
+    EXPECT_THROW(Encoder::EncodeMD5("元", "no such set"), std::invalid_argument);
 }
 
 TEST_F(RewardClient, ASignedConfigurationNeedsNothingElse) {
