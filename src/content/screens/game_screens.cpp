@@ -6,6 +6,7 @@
 #include "content/screens/level_completed_screens.h"
 #include "content/screens/screen_parts.h"
 #include "content/screens/settings_panel.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_tester.h"
 #include "engine/ui/visibility_group.h"
@@ -25,6 +26,17 @@ VisibilityGroup& BuildBackdrop(Node& parent) {
     Node& backdrop = Backdrop(parent, "BGGradient", Palette::Violet, Palette::Pink).GetNode();
     Rays(backdrop, "Rays", At({0, 250}, {1700, 1700}));
     return backdrop.Add<VisibilityGroup>();
+}
+
+/// Puts the meter on the blender's base. The adjuster raises it by pixels, which suits one size of tall
+/// screen, so the difference to this screen is made up here.
+void PlaceOnBlender(Node& meter, CameraFOVAdjuster& cameras) {
+    constexpr float WorldY = -7.95f;
+    const bool narrow = IsScreenNarrow(cameras.NarrowScreenRatio);
+    const float halfHeight = narrow ? cameras.NarrowScreenCutCamSize : cameras.StandardCutCamSize;
+    const float y = Screen::Size().y / 2 * (1 + WorldY / halfHeight);
+    meter.SetPosition({Screen::Size().x / 2, narrow ? y - CameraFOVAdjuster::BlenderProgressionRise : y, 0});
+    cameras._BlenderProgression = meter;
 }
 
 /// The placeholder shows only in the editor; on a phone the SDK draws here.
@@ -65,7 +77,7 @@ GameScreens BuildGameScreens(GamePlayHandler& flow, BonusLevelHandler& bonus, Cu
     cutting.KnifeShopButton = shopButton;
     screens.startGame->onClick.Add({&shopButton, [&shopButton] { shopButton.SetActive(false); }});
 
-    cameras._BlenderProgression = screens.blenderMeter;
+    PlaceOnBlender(*screens.blenderMeter, cameras);
     cameras.TopPanel = UiRect::Of(*panels.GamePlayCanvas->Find("Progression"));
     // A window has no notch to keep clear of, and the title stays in line with the coins and the restart
     // button.

@@ -101,8 +101,8 @@ void BuildLowerRightButtons(Node& canvas, GamePlayHandler& flow, GameScreens& sc
     screens.shopIndicator = Pulse(*mark.GetNode().Parent(), 0.12f);
     screens.shopIndicator->SetActive(false);
 
-    flow.FastForwardButton =
-        IconButton(corner, "FastForwardButton", "fast_forward", At({0, 102}, ButtonSize)).GetNode();
+    // It appears during play, when the shop's button has left the corner.
+    flow.FastForwardButton = IconButton(corner, "FastForwardButton", "fast_forward", Fill()).GetNode();
     flow.FastForwardButton->Add<DoubleTimeTap>();
 }
 
@@ -131,8 +131,8 @@ void BuildHud(Node& mainCanvas, GamePlayHandler& flow, GameScreens& screens) {
     // Off the canvas, which the knife shop switches off while the level runs on.
     UIProgressHandler& hud = Node::Create("LevelHud").Add<UIProgressHandler>();
 
-    screens.blenderMeter = Meter(mainCanvas, "ProgressionMeter_Blender",
-                                 At(Anchor::Bottom, {0, 94}, {250, 92}), hud, Color::Hex(0x191a36));
+    screens.blenderMeter =
+        Meter(mainCanvas, "ProgressionMeter_Blender", At({0, 0}, {250, 92}), hud, Color::Hex(0x191a36));
     hud.BottomProgressionMeter = screens.blenderMeter;
     BuildCheer(mainCanvas, "CheerTextContainerSlice", At({0, 380}, {CardWidth, 100}));
     BuildCheer(mainCanvas, "CheerTextContainerBlender", At({0, -150}, {CardWidth, 100}));

@@ -17,16 +17,16 @@ using Ferrobin::Framework::UI::LevelCompletedUI;
 
 namespace {
 
-// From the middle of the screen.
-const Spot CardSpot = At({0, 30}, {CardWidth, 560});
-const Spot PictureSpot = At({0, 25}, {200, 200});
-const Spot CutsSpot = At({-176, 25}, {110, 100});
-const Spot BesidePictureSpot = At({176, 28}, {104, 104});
-const Spot CaptionSpot = At({0, -112}, {400, 44});
-const Spot CoinsSpot = At({0, -188}, {400, 80});
-const Spot MainButtonSpot = At({0, -338}, {400, 108});
-const Spot ChoicesSpot = At({0, -444}, {CardWidth, 72});
-const Vec2 ChoiceSize{220, 72};
+// From the middle of the screen. The lowest row ends above the strip in which the SDK draws adverts.
+const Spot CardSpot = At({0, 74}, {CardWidth, 520});
+const Spot PictureSpot = At({0, 72}, {186, 186});
+const Spot CutsSpot = At({-176, 72}, {110, 100});
+const Spot BesidePictureSpot = At({176, 75}, {104, 104});
+const Spot CaptionSpot = At({0, -62}, {400, 44});
+const Spot CoinsSpot = At({0, -132}, {400, 80});
+const Spot MainButtonSpot = At({0, -260}, {400, 104});
+const Spot ChoicesSpot = At({0, -359}, {CardWidth, 68});
+const Vec2 ChoiceSize{220, 68};
 
 /// Returns the lit star.
 Node& StarSlot(Node& stars, int number, Vec2 center, float size, float angle) {
@@ -38,15 +38,15 @@ Node& StarSlot(Node& stars, int number, Vec2 center, float size, float angle) {
 
 void BuildResults(Node& window, LevelCompletedUI& widget) {
     Node& results = Group(Group(window, "Top"), "Results");
-    Node& stars = Group(results, "Stars", At({0, 310}, {0, 0}));
+    Node& stars = Group(results, "Stars", At({0, 334}, {0, 0}));
     widget.Star1Filled = StarSlot(stars, 1, {-146, 0}, 150, 14);
     widget.Star3Filled = StarSlot(stars, 3, {146, 0}, 150, -14);
     widget.Star2Filled = StarSlot(stars, 2, {0, 36}, 192, 0);
-    widget._levelText = Title(results, "LevelText", "", At({0, 186}, {CardWidth - 60, 70}), 56);
+    widget._levelText = Title(results, "LevelText", "", At({0, 216}, {CardWidth - 60, 70}), 56);
 
     Node& cuts = Group(results, "Cuts", CutsSpot);
-    widget._cutCountText = Title(cuts, "Count", "", Across(Anchor::Top, -30, 60), 48);
-    Title(cuts, "Caption", "CUTS", Across(Anchor::Bottom, 22, 32), 24, Palette::Slate);
+    widget._cutCountText = Title(cuts, "Count", "", Across(Anchor::Bottom, 34, 60), 48);
+    Title(cuts, "Caption", "CUTS", Across(Anchor::Top, -20, 32), 24, Palette::Slate);
 }
 
 /// The row of lesser choices under the main button; it centres those that are on show.
@@ -78,11 +78,11 @@ Node& BuildScreen(Node& parent, std::string name, const Spot& faceSpot) {
 void BuildBonusPicture(Node& window, BonusLevelHandler& bonus) {
     Node& picture = Group(window, "BonusProgression", PictureSpot);
     bonus.BonusRevealEffect =
-        Rays(picture, "BonusRevealEffect", Fill(Margins::All(-50)), Palette::Gold.WithAlpha(0.7f));
+        Rays(picture, "BonusRevealEffect", Fill(Margins::All(-44)), Palette::Gold.WithAlpha(0.7f));
     Picture(picture, "Plate", "ui/disc", Fill(Margins::All(-6)), Palette::Sand);
 
     // The rules give both the next bonus level's picture.
-    Image& outline = Picture(picture, "BonusProgressionOutline", "ui/disc", Fill(Margins::All(14)),
+    Image& outline = Picture(picture, "BonusProgressionOutline", "ui/disc", Fill(Margins::All(6)),
                              Palette::Ink.WithAlpha(0.16f));
     Picture(outline.GetNode(), "Fill", "ui/disc", Fill()).fillMethod = FillMethod::FromBottom;
     bonus.BonusProgressionImage = outline;

@@ -4,12 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
 
-namespace {
-
-const Vec3 BlenderProgressionRise{0, 230, 0};
-
-}  // namespace
-
 bool IsScreenNarrow(float ratio) {
     return Screen::Size().y / Screen::Size().x >= ratio;
 }
@@ -30,7 +24,8 @@ void CameraFOVAdjuster::SetFov() {
 void CameraFOVAdjuster::SetNarrowMode() {
     Apply(static_cast<float>(NarrowScreenRenderCamFOV), NarrowScreenCutCamSize, IPhoneXUIOffset);
     if (_BlenderProgression)
-        _BlenderProgression->SetPosition(_BlenderProgression->Position() + BlenderProgressionRise);
+        _BlenderProgression->SetPosition(_BlenderProgression->Position() +
+                                         Vec3(0, BlenderProgressionRise, 0));
 }
 
 void CameraFOVAdjuster::SetNormalMode() {

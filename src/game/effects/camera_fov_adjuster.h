@@ -16,8 +16,10 @@ public:
     Ref<Camera> RenderCamera;
     std::vector<Ref<Camera>> OrtographicCameras;
     Ref<UiRect> TopPanel;
-    /// Raised by 230 pixels on a tall screen, to stay on the blender.
+    /// Raised on a tall screen, to stay on the blender.
     Ref<Node> _BlenderProgression;
+    /// In pixels.
+    static constexpr float BlenderProgressionRise = 230;
 
     float StandardRenderCamFOV = 50;
     int NarrowScreenRenderCamFOV = 60;

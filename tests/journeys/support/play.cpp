@@ -4,8 +4,8 @@
 
 namespace {
 
-/// In world units; pieces below this slip through every level's gaps and are shredded.
-constexpr double SmallArea = 0.8;
+/// In world units: too little to matter to any level's result.
+constexpr double CrumbArea = 0.05;
 constexpr int MostCuts = 300;
 /// How far a swipe reaches beyond the piece, in pixels.
 constexpr float Overshoot = 14;
@@ -37,7 +37,7 @@ bool Play::CutOnce() {
     const Json* largest = nullptr;
     for (const Json& piece : pieces) {
         const bool inReach = BoundsOf(piece).min.y > Overshoot;
-        if (inReach && piece["area"] > (largest ? largest->at("area") : Json(SmallArea))) largest = &piece;
+        if (inReach && piece["area"] > (largest ? largest->at("area") : Json(CrumbArea))) largest = &piece;
     }
     if (!largest) return false;
 

@@ -10,7 +10,7 @@ protected:
 
     /// Presses the start button and waits for the fruit.
     void StartLevel();
-    /// Cuts the largest piece in reach in two. False when they are all small.
+    /// Cuts the largest piece in reach in two. False when only crumbs are left.
     bool CutOnce();
     /// Cuts until the started level is won, turns down a revive, and waits until the result is counted. What
     /// opens over the level-completed screen is left open.
