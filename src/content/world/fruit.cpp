@@ -14,7 +14,7 @@ namespace {
 
 /// Fruit falls faster than life, and slides as if wet.
 constexpr float GravityScale = 1.9f;
-constexpr PhysicsMaterial2D Flesh{.friction = 0.2f, .bounciness = 0.05f};
+constexpr PhysicsMaterial2D Flesh{.friction = 0.04f, .bounciness = 0.05f};
 constexpr int FruitSlipGroup = 1;
 
 template <class Map>

@@ -64,13 +64,13 @@ Node& AddStains(Node& root) {
     for (int i = 0; i < StainCount; ++i) {
         Node& stain = stains.AddChild("Stain");
         stain.SetActive(false);
-        AddRenderer<SpriteRenderer>(stain, Depth::Stain).size = Vec2(4.6f, 5.6f);
+        AddRenderer<SpriteRenderer>(stain, Depth::Stain).size = Vec2(3.8f, 4.8f);
         JuiceFXScript& script = stain.Add<JuiceFXScript>();
         script.splatterSprites = {Art("effects/splatter_1"), Art("effects/splatter_2"),
                                   Art("effects/splatter_3")};
-        script.VisibleSeconds = 1.4f;
-        script.FadeOutSeconds = 0.9f;
-        script.FadeInAlpha = 0.7f;
+        script.VisibleSeconds = 1.1f;
+        script.FadeOutSeconds = 0.45f;
+        script.FadeInAlpha = 0.88f;
     }
     return stains;
 }
