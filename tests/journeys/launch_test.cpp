@@ -41,7 +41,7 @@ TEST(Launch, ABadOptionOrSettingGivesOneLineAndTouchesNoFile) {
 TEST_F(Journey, ABadCommandIsRefusedAndTheGameGoesOn) {
     Launch();
     for (const char* command : {"", "jump", "step -1", "press 1", "swipe 1 2 nan 4", "tap Nothing", "key F13",
-                                "type hello", "shot /no/such/folder/a.png"}) {
+                                "type hello", "shot /dev/null/a.png"}) {
         EXPECT_EQ(Try(command)["ok"], false) << command;
     }
     EXPECT_EQ(State()["scene"], "Gameplay");

@@ -139,6 +139,8 @@ ParticleSystem& ConfettiSource(Node& parent, std::string name, Vec2 anchor, Vec2
 void BuildLevelCompletedScreens(Node& parent, BonusLevelHandler& bonus, GameScreens& screens) {
     CanvasPanelsUIHandler& panels = *screens.panels;
     panels.LevelCompletedCanvas = BuildScreen(parent, "LevelCompletedCanvas", PictureSpot);
+    Title(*panels.LevelCompletedCanvas->Find("Window"), "Caption", "Level complete!", CaptionSpot, 28,
+          Palette::Slate);
 
     Node& withBonus = BuildScreen(parent, "LevelCompletedCanvasBonusProgression", BesidePictureSpot);
     panels.LevelCompletedCanvasBonusProgression = withBonus;
