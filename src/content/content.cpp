@@ -1,6 +1,9 @@
 #include "content/content.h"
 
+#include "content/scenes/cutter_3d_scene.h"
+#include "content/scenes/debug_scene.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/level_editor_scene.h"
 #include "content/scenes/splash_scene.h"
 #include "content/scenes/start_scene.h"
 #include "engine/scene/scenes.h"
@@ -13,4 +16,7 @@ void RegisterContent(std::string_view firstScene) {
     Scenes::Register(std::move(gameplay));
     Scenes::Register(std::move(variant));
     Scenes::Register(SplashScene());
+    Scenes::Register(LevelEditorScene());
+    Scenes::Register(DebugScene());
+    Scenes::Register(Cutter3DScene());
 }

@@ -97,6 +97,8 @@ Driver::Json Driver::Run(std::string_view command, std::string_view argument) {
         Tap(argument);
     } else if (command == "key") {
         Hit(argument);
+    } else if (command == "wheel" || command == "shift-wheel") {
+        Scroll(argument, command == "shift-wheel");
     } else if (command == "type") {
         Type(argument);
     } else {
@@ -143,6 +145,15 @@ void Driver::Hit(std::string_view keyName) {
         Input::Post(HostInput::KeyChange{*key, down});
         Step();
     }
+}
+
+void Driver::Scroll(std::string_view notches, bool withShift) {
+    const std::optional<int> count = ParseInt(notches);
+    if (!count) throw std::invalid_argument("expected a number of notches");
+    if (withShift) Input::Post(HostInput::KeyChange{Key::Shift, true});
+    Input::Post(HostInput::Wheel{static_cast<float>(*count)});
+    Step();
+    if (withShift) Input::Post(HostInput::KeyChange{Key::Shift, false});
 }
 
 void Driver::Type(std::string_view text) {

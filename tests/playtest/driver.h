@@ -39,6 +39,7 @@ private:
     void Swipe(Vec2 from, Vec2 to);
     void Tap(std::string_view path);
     void Hit(std::string_view keyName);
+    void Scroll(std::string_view notches, bool withShift);
     void Type(std::string_view text);
 
     LogKeeper _log;

@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay_scene.h"
 
+#include "content/devtools/debug_openers.h"
 #include "content/screens/game_screens.h"
 #include "framework/startup/game_initializer.h"
 #include "framework/text/localization_manager.h"
@@ -15,6 +16,7 @@ GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
     const GameScreens screens =
         BuildGameScreens(*world.flow, *world.bonusLevels, *world.cutting, *world.fovAdjuster);
     world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(screens.blenderMeter);
+    AddDebugOpeners(screens);
     return world;
 }
 

@@ -92,13 +92,6 @@ void AddShredder(Node& blender) {
     bottom.PieceSprinkler = bits;
 }
 
-void AddBursts(Node& blender) {
-    Node& bursts = blender.AddChild("Bursts");
-    ParticleEmitter& emitter = bursts.Add<ParticleEmitter>();
-    emitter.Particles = {AddBurst(bursts.AddChild("Drops"), {8, 15}, {0.12f, 0.34f})};
-    emitter.SmallParticles = AddBurst(bursts.AddChild("Droplets"), {6, 11}, {0.06f, 0.14f});
-}
-
 void BuildBounds() {
     Node& bounds = Node::Create("Bounds");
     Node& lower = AddAt(bounds, "LowerBound", {0, -16});
@@ -111,7 +104,16 @@ void BuildBounds() {
     }
 }
 
-BlenderLook AddLook(Node& blender) {
+}  // namespace
+
+void AddBlenderBursts(Node& blender) {
+    Node& bursts = blender.AddChild("Bursts");
+    ParticleEmitter& emitter = bursts.Add<ParticleEmitter>();
+    emitter.Particles = {AddBurst(bursts.AddChild("Drops"), {8, 15}, {0.12f, 0.34f})};
+    emitter.SmallParticles = AddBurst(bursts.AddChild("Droplets"), {6, 11}, {0.06f, 0.14f});
+}
+
+BlenderLook AddBlenderLook(Node& blender) {
     SpriteRenderer& counter = AddArt(AddAt(blender, "Counter", {0, CounterTop - JugFloor}), "blender/counter",
                                      Depth::Counter, Vec2(600, 30));
     counter.size = Vec2(16, 6);
@@ -133,8 +135,6 @@ BlenderLook AddLook(Node& blender) {
     return look;
 }
 
-}  // namespace
-
 BlenderLook BuildBlender() {
     BuildBounds();
     Node& blender = Node::Create("Blender");
@@ -142,6 +142,6 @@ BlenderLook BuildBlender() {
     AddWalls(blender);
     AddSprayWalls(blender);
     AddShredder(blender);
-    AddBursts(blender);
-    return AddLook(blender);
+    AddBlenderBursts(blender);
+    return AddBlenderLook(blender);
 }

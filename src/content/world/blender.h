@@ -15,5 +15,10 @@ struct BlenderLook {
     Ref<JuiceVessel> juice;
 };
 
+// For a node that stands at the middle of the jug's floor.
+BlenderLook AddBlenderLook(Node& blender);
+/// The drops that fly when something is shredded.
+void AddBlenderBursts(Node& blender);
+
 /// The blender on its counter, and the bounds that take what misses it.
 BlenderLook BuildBlender();

@@ -61,6 +61,7 @@ struct Body3D::Hull {
 std::vector<Ref<BoxCollider3D>> Body3D::Step(float seconds, std::span<const Ref<BoxCollider3D>> boxes) {
     const Hull hull = WorldHull();
     velocity += Physics3D::Gravity * (gravityScale * seconds);
+    angularVelocity *= std::exp(-angularDrag * seconds);
 
     std::vector<Ref<BoxCollider3D>> inside;
     std::vector<Ref<BoxCollider3D>> entered;

@@ -16,6 +16,8 @@ public:
     /// Degrees a second about each world axis.
     Vec3 angularVelocity{0};
     float gravityScale = 1;
+    /// The share of its spin that it loses in a second, roughly.
+    float angularDrag = 0;
     float friction = 0.4f;
     float bounciness = 0.2f;
 

@@ -40,7 +40,8 @@ void JuiceShow::OnShredded(const EmitParticlesEvent& event) {
     const auto mixed = [&](float t) {
         return Lerp(jug->colors.Evaluate(t), event.ColorGradient.Evaluate(t), share);
     };
-    jug->colors = glass->colors = Gradient{mixed(0), mixed(1)};
+    jug->colors = Gradient{mixed(0), mixed(1)};
+    if (glass) glass->colors = jug->colors;
     jug->Stir();
 }
 
@@ -52,7 +53,7 @@ void JuiceShow::OnFrame() {
     const Vec2 pairs = glm::abs(DirectionOf(_bladeAngle));
     blades->SetLocalScale(Vec3(std::max(pairs.x, pairs.y), 1, 1));
 
-    if (pouring->MovableCollider) {
+    if (!pouring || pouring->MovableCollider) {
         Fill(seconds);
     } else {
         tipping->SetEnabled(true);
@@ -62,7 +63,7 @@ void JuiceShow::OnFrame() {
 }
 
 void JuiceShow::Fill(float seconds) {
-    glass->volume = 0;
+    if (glass) glass->volume = 0;
     _stream.clear();
     // Until something has been shredded the juice has no colour.
     if (_shredded > 0) jug->volume = Lerp(jug->volume, _progress * fullVolume, FillRate * seconds);

@@ -12,7 +12,8 @@ class JuicePouringHandler;
 class JuiceVessel;
 
 /// Shows the level's progress as juice in the jug, in the colours of what was shredded, and draws the
-/// stream in which it runs into the glass once the blender is open and tips.
+/// stream in which it runs into the glass once the blender is open and tips. A blender that never pours
+/// needs only `jug`, `blades` and `fullVolume`.
 class JuiceShow : public Renderer {
 public:
     Ref<JuiceVessel> jug;

@@ -17,11 +17,6 @@ namespace {
 constexpr float InsideScale = 4;
 const Vec2 InsideOffset{0.5f};
 
-Vec3 PlaneNormal(Vec3 begin, Vec3 end, Vec3 depth) {
-    const Vec3 tangent = Normalized(end - begin);
-    return glm::cross(depth, tangent == Vec3(0) ? Vec3(1, 0, 0) : tangent);
-}
-
 /// The half as two sub-meshes, outside and inside. With `wasCut`, the faces of earlier cuts stay inside.
 Mesh WithInside(const HalfMesh& half, bool wasCut) {
     Mesh mesh = half.mesh;
@@ -54,6 +49,11 @@ void MouseSlice::OnEnable() {
 void MouseSlice::OnDisable() {
     if (Cutter) Cutter->OnLineDrawn.Remove({this, &MouseSlice::OnLineDrawn});
     if (BlenderCutter) BlenderCutter->OnObjectCut.Remove({this, &MouseSlice::OnObjectCut});
+}
+
+Vec3 MouseSlice::PlaneNormal(Vec3 begin, Vec3 end, Vec3 depth) {
+    const Vec3 tangent = Normalized(end - begin);
+    return glm::cross(depth, tangent == Vec3(0) ? Vec3(1, 0, 0) : tangent);
 }
 
 void MouseSlice::OnLineDrawn(Vec3 begin, Vec3 end, Vec3 depth, const Objects& objects) {

@@ -28,6 +28,9 @@ public:
     Ref<ScreenSpaceCutter> Cutter;
     Ref<::BlenderCutter> BlenderCutter;
 
+    /// Of the plane that holds a line and the direction of the view.
+    static Vec3 PlaneNormal(Vec3 begin, Vec3 end, Vec3 depth);
+
     void OnLineDrawn(Vec3 begin, Vec3 end, Vec3 depth, const Objects& objects);
     void OnObjectCut(Vec3 begin, Vec3 end, Vec3 depth);
 

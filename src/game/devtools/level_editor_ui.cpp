@@ -15,8 +15,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
 #include "game/devtools/custom_level_data.h"
+#include "game/hud/ui_progress_handler.h"
 #include "game/knives/knife_unlock.h"
 #include "game/level/game_play_handler.h"
+#include "game/level/level_manager.h"
 #include "game/pieces/slicable_data.h"
 #include "game/scene_names.h"
 #include "game/swipe/cutting_ui.h"
@@ -41,6 +43,7 @@ void LevelEditorUI::OnStart() {
     TryGetService(_saveMan);
     _cam = TouchCam->Get<Camera>();
     LevelEditPanel->SetActive(false);
+    Find<LevelManager>()->SetZoning(_currentLevel);
     After(SettleDelay, {this, &LevelEditorUI::StartStopEdit});
 }
 
@@ -66,6 +69,7 @@ void LevelEditorUI::StartEditing() {
     LoadSavedLevel();
     GamePlayHandler::GameState = GameStateEnum::LevelEdit;
     StartStopEditButton->GetInChildren<Label>()->SetText("Play");
+    Find<UIProgressHandler>()->SetMaxCuts(UnlimitedCuts, false);
     _editMode = true;
     DisableSlicing();
 
@@ -127,6 +131,7 @@ void LevelEditorUI::ChangeLevelLayout(int /*index*/) {
     const Ref<Node> old = FindWithTag(Tags::Level);
     Instantiate(LevelData.at(static_cast<std::size_t>(_currentLevel)).LevelPrefab);
     if (old) old->Destroy();
+    Find<LevelManager>()->SetZoning(_currentLevel);
     _disableSlicing.Cancel();
     _disableSlicing = After(SettleDelay, {this, &LevelEditorUI::DisableSlicing});
 }
