@@ -20,11 +20,7 @@ constexpr std::array Keys{
     "CHOUJIANG",      "LOCKPHONEMONEY", "TIMELIMIT",  "TIMELIMITNUM", "TIMELIMITTIME",   "TIMELIMIDAY",
     "WITHDRAWDAY",    "REDSIGNIN",      "USERINFO",   "REDEEMCODE",   "REDEEMCODEMONEY", "TIPTIXIAN",
     "VIDEOTRUE"};
-static_assert(Keys.size() == static_cast<std::size_t>(SaveName::VIDEOTRUE) + 1);
-
-std::string_view KeyOf(SaveName name) {
-    return Keys.at(static_cast<std::size_t>(name));
-}
+static_assert(Keys.size() == SaveNameCount);
 
 bool HoldsYuan(SaveName name) {
     using enum SaveName;
@@ -48,6 +44,10 @@ float AddFloat(SaveName name, float more) {
 }
 
 }  // namespace
+
+std::string_view KeyOf(SaveName name) {
+    return Keys.at(static_cast<std::size_t>(name));
+}
 
 void CarvellaSave::Save(SaveName name, const Value& value) {
     if (const auto* whole = std::get_if<int>(&value)) GameData::SetInt(KeyOf(name), *whole);

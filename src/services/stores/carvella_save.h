@@ -36,6 +36,10 @@ enum class SaveName {
     VIDEOTRUE,        ///< Rewarded videos watched since the last withdrawal.
 };
 
+inline constexpr int SaveNameCount = static_cast<int>(SaveName::VIDEOTRUE) + 1;
+
+std::string_view KeyOf(SaveName name);
+
 /// The cash bar's store, with its balance. Every write reaches the disk at once; reads never touch it.
 class CarvellaSave {
 public:

@@ -1,0 +1,62 @@
+#include "cash_ui/bar/choujiang_hongbao_panel.h"
+
+#include "cash_ui/bar/choujiang_panel.h"
+#include "cash_ui/bar/earning.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "services/analytics/tj.h"
+
+namespace {
+
+std::optional<int> MilestoneOf(RedType kind) {
+    if (kind < RedType::CHOUJIANG0 || kind > RedType::CHOUJIANG2) return std::nullopt;
+    return static_cast<int>(kind) - static_cast<int>(RedType::CHOUJIANG0);
+}
+
+}  // namespace
+
+void ChoujiangHongbaoPanel::Show(const PopupArgs& args) {
+    ActionState = false;
+    _type = Argument<RedType>(args, 0).value_or(_type);
+    _value = Argument<float>(args, 1).value_or(0);
+    _maxValue = Argument<float>(args, 2).value_or(_maxValue);
+    CountdownPopup::Show({});
+}
+
+void ChoujiangHongbaoPanel::Hide(bool state) {
+    if (ActionState) std::exchange(onCloseAction, nullptr)(_isOpened);
+    UIAnimator::Hide(state);
+}
+
+void ChoujiangHongbaoPanel::OnCreate() {
+    OpenBut->onClick.Add({this, &ChoujiangHongbaoPanel::OpenPanel});
+}
+
+void ChoujiangHongbaoPanel::OnEnable() {
+    _isOpened = false;
+    Init({this, &ChoujiangHongbaoPanel::Close});
+    Log::Info("随机到金额{0}", _value);
+    _HeadLine->SetText(Format("最高{0:0.##}元", _maxValue));
+}
+
+void ChoujiangHongbaoPanel::OpenPanel() {
+    if (_type == RedType::CHOUJIANG) TJ::inst().ChoujiangOpenBig();
+    if (const std::optional<int> milestone = MilestoneOf(_type)) TJ::inst().ChoujiangJiangliOpen(*milestone);
+    WatchAdvert("extra_tkvo", this, [this] {
+        _isOpened = true;
+        // Not left to the credited popup, which is refused at the cash limit.
+        Hide(true);
+        PayOut(SaveName::CHOUJIANG, _value, RedType::CHOUJIANG);
+    });
+}
+
+void ChoujiangHongbaoPanel::Close() {
+    if (_type == RedType::CHOUJIANG) {
+        ChoujiangPanel::Resume();
+        TJ::inst().ChoujiangCloseBig();
+    }
+    if (const std::optional<int> milestone = MilestoneOf(_type)) TJ::inst().ChoujiangJiangliClose(*milestone);
+    ActionState = true;
+    Hide(false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/scene/component.h"
+
+/// Plays the reward sound, which is the `AudioSource` on its node.
+class AudioManager : public Component {
+public:
+    /// The one created last.
+    static inline Ref<AudioManager> Inst;
+
+    /// Silent unless the kit is in use.
+    void PlayAudio();
+
+private:
+    void OnCreate() override { Inst = this; }
+};
+
+/// The coins that fly to the balance at every credit, on unscaled time.
+class CoinAnimation : public Component {
+public:
+    /// Inactive, where they start from.
+    std::vector<Ref<Node>> _Coin;
+    Ref<Node> _EndPos;
+
+    /// Coins that are still on their way start again.
+    void Play();
+
+private:
+    void OnCreate() override;
+
+    void Fly(std::size_t index);
+    void PutBack(std::size_t index);
+
+    std::vector<Vec3> _homes;
+    /// Seconds of the last flight begun: each coin takes longer than the one before.
+    float _randomNum = 0;
+    RandomSource _random;
+};
