@@ -77,6 +77,16 @@ def star():
     ]
 
 
+def reward():
+    """Coins that land one after another, each ringing a little higher."""
+    samples = [0.0] * len(times(0.8))
+    for start, pitch in [(0, 1318.5), (0.07, 1568), (0.14, 1975.5), (0.23, 2637)]:
+        for i, t in enumerate(times(0.55), round(start * RATE)):
+            ring = math.sin(math.tau * pitch * t) + 0.3 * math.sin(math.tau * pitch * 2.76 * t) * math.exp(-20 * t)
+            samples[i] += min(1, t * 800) * ring * math.exp(-11 * t)
+    return samples
+
+
 def write(name, samples, loudness):
     scale = loudness * 32767 / max(map(abs, samples))
     with wave.open(str(FOLDER / f"{name}.wav"), "wb") as file:
@@ -95,6 +105,7 @@ def main():
     write("blender_slicing", motor(rng, 150, 9, 2.2), 0.3)
     write("button", button(), 0.5)
     write("star", star(), 0.5)
+    write("reward", reward(), 0.45)
 
 
 if __name__ == "__main__":

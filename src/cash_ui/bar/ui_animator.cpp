@@ -1,6 +1,7 @@
 #include "cash_ui/bar/ui_animator.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/node_tweens.h"
 
