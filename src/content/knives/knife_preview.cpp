@@ -1,7 +1,7 @@
 #include "content/knives/knife_preview.h"
 
 #include "content/theme/motion.h"
-#include "content/theme/spot.h"
+#include "content/theme/pieces.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 /// The texture has a pixel for each of the screen's when it is shown this many canvas units wide.
 constexpr float ShownSide = 520;
-constexpr float CameraDistance = 9;
+constexpr float CameraDistance = 10;
 constexpr float FieldOfView = 24;
 constexpr float Lean = -40;
 constexpr float SecondsPerTurn = 5;
@@ -43,4 +43,12 @@ KnifePreview AddKnifePreview(Node& stage, std::string rotatorName) {
     camera.subject = rotator;
     camera.targetTexture = MakeTarget();
     return {holder, camera.targetTexture};
+}
+
+Node& ShowKnifePreview(Node& parent, const KnifePreview& preview, Vec2 center) {
+    using namespace Theme;
+    Node& view = Group(parent, "Preview", At(center, Vec2(ShownSide)));
+    Picture(view, "Glow", "ui/glow", Fill(), Colors::White.WithAlpha(0.5f));
+    Group(view, "Knife").Add<Image>(Sprite(preview.texture)).hitTarget = false;
+    return view;
 }

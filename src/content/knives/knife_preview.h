@@ -17,3 +17,6 @@ struct KnifePreview {
 /// node, on a canvas or not, in the scene or kept across scenes; no other camera sees it. It is drawn only in
 /// frames that show the texture.
 KnifePreview AddKnifePreview(Node& stage, std::string rotatorName = "Rotator");
+
+/// Adds an image of the preview, 520 units square, in front of a glow.
+Node& ShowKnifePreview(Node& parent, const KnifePreview& preview, Vec2 center);

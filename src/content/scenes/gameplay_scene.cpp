@@ -1,6 +1,9 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/devtools/debug_openers.h"
+#include "content/knives/coin_display.h"
+#include "content/knives/knife_shop.h"
+#include "content/screens/exit_dialog.h"
 #include "content/screens/game_screens.h"
 #include "framework/startup/game_initializer.h"
 #include "framework/text/localization_manager.h"
@@ -17,6 +20,9 @@ GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
         BuildGameScreens(*world.flow, *world.bonusLevels, *world.cutting, *world.fovAdjuster);
     world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(screens.blenderMeter);
     AddDebugOpeners(screens);
+    BuildCoinDisplay(screens);
+    BuildKnifeShop(screens);
+    BuildExitDialog(screens);
     return world;
 }
 

@@ -12,8 +12,12 @@ Node& Raise(Node& node, int order) {
 }
 
 Button& WithFeedback(Button& button) {
-    button.GetNode().Add<HapticButtonHandler>();
+    WithFeedback(button.GetNode());
     return button;
+}
+
+void WithFeedback(Node& control) {
+    control.Add<HapticButtonHandler>();
 }
 
 Button& WithCommand(Button& button, Ferrobin::Framework::Events::GenericGameEvents command) {

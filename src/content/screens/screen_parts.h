@@ -20,5 +20,7 @@ inline constexpr int Settings = Theme::Order::Screens + 3;
 Node& Raise(Node& node, int order);
 /// Gives the button its sound and haptic, and whatever reports go with its name.
 Button& WithFeedback(Button& button);
+/// For any other node that takes clicks.
+void WithFeedback(Node& control);
 /// The same, and the button sends the command on the event bus.
 Button& WithCommand(Button& button, Ferrobin::Framework::Events::GenericGameEvents command);

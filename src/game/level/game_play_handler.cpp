@@ -97,6 +97,7 @@ void GamePlayHandler::GameStarted() {
     _levelManager->LoadLevel(level, UseSwipeSlicing);
     if (UseSwipeSlicing) _hud->SetSwipeSlicing(SwipeSlicingLimit);
     if (_progressManager) _progressManager->InitProgress(level, 0, 1);
+    _screens->UpdateShopIndicator();
     if (_saveSystem) _saveSystem->SetValue("RESTART", false);
     if (_eventManager) _eventManager->SendEnum(GenericGameEvents::GameLoaded);
 }

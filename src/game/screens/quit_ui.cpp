@@ -7,6 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
+#include "game/devtools/debug_cohort.h"
 #include "game/knives/knife_unlock.h"
 #include "game/port.h"
 #include "services/adverts/event_manager.h"
@@ -101,7 +102,7 @@ void QuitUI::AffirmBut() {
 }
 
 void QuitUI::CancelBut() {
-    if (!IsUnlockScreenUp() && !PushBool()) YuansHTPanel::SetHT(true);
+    if (!IsUnlockScreenUp() && !Find<DebugCohort>() && !PushBool()) YuansHTPanel::SetHT(true);
     YuansHTPanel::SetYuans(false);
     Quit->SetActive(false);
     _isQuit = false;
@@ -124,7 +125,7 @@ void QuitUI::GengDuoJingCai() {
 }
 
 bool QuitUI::PushBool() const {
-    return !OpenKnife->IsActive() ||
+    return !OpenKnife->IsActiveInHierarchy() ||
            std::ranges::any_of(PushList, [](const Ref<Node>& screen) { return screen->IsActive(); });
 }
 

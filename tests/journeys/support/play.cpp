@@ -66,9 +66,12 @@ void Play::WinLevel() {
 void Play::GoOn() {
     WaitUntil("the next level", [this] {
         // A plain advert may follow the press, and is closed like the rest.
-        for (const char* way : {"Phone/Accept", "NoThanksButton", "ContinueButton"}) {
+        for (const char* way : {"Phone/Accept", "NoThanksButton", "ContinueButton", "LooseItButton"}) {
             if (CanTap(way)) Tap(way);
         }
+        if (!CanTap("ButStartGame")) return false;
+        // A knife is offered a moment after the level has loaded.
+        Wait(0.3f);
         return CanTap("ButStartGame");
     });
 }
