@@ -1,8 +1,8 @@
 #include "content/knives/coin_display.h"
 
 #include "content/screens/game_screens.h"
+#include "content/screens/screen_parts.h"
 #include "content/theme/motion.h"
-#include "content/theme/pieces.h"
 #include "game/knives/currency_handler.h"
 #include "game/knives/ui_currency_handler.h"
 
@@ -16,9 +16,11 @@ void AddBalance(UICurrencyHandler& display) {
                      .GetNode();
     Picture(pill, "Coin", "ui/coin", At(Anchor::Left, {26, 0}, {62, 62}));
     display._balance = pill;
-    display._totalCurrency = Title(pill, "TotalCurrency", "", Fill({.left = 62, .right = 16}), 34, Colors::White);
+    display._totalCurrency =
+        Title(pill, "TotalCurrency", "", Fill({.left = 62, .right = 16}), 34, Colors::White);
 
-    display._addedCurrency = Badge(pill, "Addition", "", At(Anchor::BottomRight, {-48, -16}, {96, 42}), Palette::Green);
+    display._addedCurrency =
+        Badge(pill, "Addition", "", At(Anchor::BottomRight, {-48, -16}, {96, 42}), Palette::Green);
     display._addition = PopIn(*display._addedCurrency->GetNode().Parent(), 0.3f);
 }
 
@@ -28,14 +30,15 @@ void AddCounter(UICurrencyHandler& display, Node& parent) {
     Picture(counter, "Coin", "ui/coin", At({-66, 0}, {68, 68}));
     display._levelCompleted = counter;
     display._currencyCollected =
-        Title(counter, "CurrencyCollected", "", At({68, 0}, {180, 72}), 56, Palette::Amber).SetAlignment(Anchor::Left);
+        Title(counter, "CurrencyCollected", "", At({68, 0}, {180, 72}), 56, Palette::Amber)
+            .SetAlignment(Anchor::Left);
 }
 
 }  // namespace
 
 void BuildCoinDisplay(const GameScreens& screens) {
     // A canvas of its own, because the balance stays on show in the shop and on the unlock screen.
-    Node& canvas = MakeCanvas(Node::Create("Currency"), Order::Shop + 2);
+    Node& canvas = MakeCanvas(Node::Create("Currency"), ScreenOrder::Coins);
     canvas.Add<CurrencyHandler>();
     UICurrencyHandler& display = canvas.Add<UICurrencyHandler>();
     // Brisk, so that the count is over before most players go on.

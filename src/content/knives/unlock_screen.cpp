@@ -12,7 +12,7 @@ namespace {
 
 const Vec2 ChestCenter{0, -110};
 /// From the chest to where the knife floats.
-const Vec2 KnifeRise{0, 300};
+const Vec2 KnifeRise{0, 335};
 
 void PoseRisingKnife(Node& node, float t) {
     const float rise = Eased(Ease::OutBack, t);
@@ -24,7 +24,8 @@ void AddChest(Node& panel) {
     Rays(panel, "Rays", At(ChestCenter + KnifeRise * 0.7f, {1300, 1300}), Palette::Gold.WithAlpha(0.4f));
     Node& chest = Group(panel, "Chest", At(ChestCenter, {360, 288}));
     PopIn(Picture(chest, "Picture", "ui/chest", Fill()).GetNode());
-    Animate(ShowKnifePreview(chest, AddKnifePreview(chest), KnifeRise), {.seconds = 0.7f, .pose = PoseRisingKnife});
+    Animate(ShowKnifePreview(chest, AddKnifePreview(chest), KnifeRise),
+            {.seconds = 0.7f, .pose = PoseRisingKnife});
 }
 
 Node& Bind(Button& button, Listener<> action) {
@@ -35,16 +36,18 @@ Node& Bind(Button& button, Listener<> action) {
 }  // namespace
 
 void AddUnlockScreen(KnifeUnlock& unlock) {
-    Node& screen = MakeCanvas(unlock.GetNode().AddChild("UnlockScreen"), Order::Shop + 1);
+    Node& screen = MakeCanvas(unlock.GetNode().AddChild("UnlockScreen"), ScreenOrder::KnifeUnlock);
     unlock.UnlockScreen = screen;
     Backdrop(screen, "Backdrop", Color::Hex(0x3a2f8f), Color::Hex(0xb45cd0));
     Node& panel = Group(screen, "Panel");
     AddChest(panel);
-    PopIn(Title(panel, "Title", "NEW KNIFE!", At(Anchor::Top, {0, -134}, {CardWidth, 80}), 68, Palette::Gold).GetNode());
+    PopIn(Title(panel, "Title", "NEW KNIFE!", At(Anchor::Top, {0, -134}, {CardWidth, 80}), 68, Palette::Gold)
+              .GetNode());
 
     const Spot take = At({0, -344}, {400, 108});
-    unlock.UnlockRewardedButton = Bind(RaisedButton(panel, "UnlockRewardedButton", take, {.caption = "TAKE IT"}),
-                                       {&unlock, &KnifeUnlock::UnlockKnifeRewarded});
+    unlock.UnlockRewardedButton =
+        Bind(RaisedButton(panel, "UnlockRewardedButton", take, {.caption = "TAKE IT"}),
+             {&unlock, &KnifeUnlock::UnlockKnifeRewarded});
     unlock.UnlockNowButton = Bind(RaisedButton(panel, "UnlockNowButton", take, {.caption = "UNLOCK"}),
                                   {&unlock, &KnifeUnlock::UnlockAndEnableKnife});
     unlock.LooseItButton = Bind(LinkButton(panel, "LooseItButton", "Leave it", At({0, -446}, {260, 72})),

@@ -11,12 +11,14 @@ using namespace Theme;
 namespace {
 
 Node& MoreGamesButton(Node& parent, std::string name, const Spot& spot) {
-    return WithFeedback(RaisedButton(parent, std::move(name), spot, {.caption = "MORE GAMES", .color = Palette::Blue}))
+    return WithFeedback(
+               RaisedButton(parent, std::move(name), spot, {.caption = "MORE GAMES", .color = Palette::Blue}))
         .GetNode();
 }
 
 Button& LegalLink(Node& row, std::string name, std::string caption, float x) {
-    return WithFeedback(LinkButton(row, std::move(name), std::move(caption), At({x, 0}, {206, 50}), Palette::Violet));
+    return WithFeedback(
+        LinkButton(row, std::move(name), std::move(caption), At({x, 0}, {206, 50}), Palette::Violet));
 }
 
 void AddDialog(QuitUI& quit) {
@@ -32,8 +34,10 @@ void AddDialog(QuitUI& quit) {
     const Vec2 size{206, 96};
     quit.Affirm = WithFeedback(RaisedButton(window, "Affirm", At(Anchor::Bottom, {-112, 90}, size),
                                             {.caption = "EXIT", .color = Palette::Red}));
-    quit.Cancel = WithFeedback(RaisedButton(window, "Cancel", At(Anchor::Bottom, {112, 90}, size), {.caption = "STAY"}));
-    quit.G_GengDuoJingCai1 = MoreGamesButton(window, "G_GengDuoJingCai1", At(Anchor::Bottom, {0, -84}, {360, 84}));
+    quit.Cancel = WithFeedback(
+        RaisedButton(window, "Cancel", At(Anchor::Bottom, {112, 90}, size), {.caption = "STAY"}));
+    quit.G_GengDuoJingCai1 =
+        MoreGamesButton(window, "G_GengDuoJingCai1", At(Anchor::Bottom, {0, -84}, {360, 84}));
 }
 
 void AddSettingsRows(QuitUI& quit, Node& column) {
@@ -50,9 +54,11 @@ void BuildExitDialog(const GameScreens& screens) {
     QuitUI& quit = MakeCanvas(Node::Create("QuitUI"), Order::Dialogs - 1).Add<QuitUI>();
     AddDialog(quit);
     AddSettingsRows(quit, *screens.settingsColumn);
+    screens.openSettings->onClick.Add({&quit, &QuitUI::HidePush});
+    screens.closeSettings->onClick.Add({&quit, &QuitUI::ShotPush});
 
     const CanvasPanelsUIHandler& panels = *screens.panels;
     quit.OpenKnife = screens.openKnifeShop->GetNode();
-    quit.PushList = {panels.SettingsPanel, panels.RevivePanel, panels.GameOverPanel, panels.LevelCompletedCanvas,
-                     panels.LevelCompletedCanvasBonusProgression};
+    quit.PushList = {panels.SettingsPanel, panels.RevivePanel, panels.GameOverPanel,
+                     panels.LevelCompletedCanvas, panels.LevelCompletedCanvasBonusProgression};
 }

@@ -8,12 +8,14 @@
 /// Narrow enough to leave the cash bar's buttons on either side free.
 inline constexpr float CardWidth = 510;
 
-/// Sorting orders between `Theme::Order::Screens` and the shop.
+/// Sorting orders between `Theme::Order::Screens` and the cash bar.
 namespace ScreenOrder {
 /// It stays in reach on the end screens.
 inline constexpr int SettingsButton = Theme::Order::Screens + 1;
-inline constexpr int Revive = Theme::Order::Screens + 2;
-inline constexpr int Settings = Theme::Order::Screens + 3;
+inline constexpr int KnifeUnlock = Theme::Order::Shop + 1;
+inline constexpr int Coins = Theme::Order::Shop + 2;
+inline constexpr int Revive = Theme::Order::Shop + 3;
+inline constexpr int Settings = Theme::Order::Shop + 4;
 }  // namespace ScreenOrder
 
 /// Sorts a part of a canvas on its own; it keeps that canvas's hit tester.

@@ -74,7 +74,8 @@ void LevelManager::LoadLevel(int levelNumber, bool useConstantSlicing) {
     }
     SetConstantSlicing(useConstantSlicing);
     SetZoning(levelNumber);
-    Find<UIProgressHandler>()->SetMaxCuts(GetMaxCuts(levelNumber), _levelData.BossLevel);
+    // The knife shop may be hiding the HUD already.
+    Find<UIProgressHandler>(Include::Inactive)->SetMaxCuts(GetMaxCuts(levelNumber), _levelData.BossLevel);
 }
 
 LevelData LevelManager::ChooseLevel(int levelNumber) const {
