@@ -41,8 +41,7 @@ void AddUnlockScreen(KnifeUnlock& unlock) {
     Backdrop(screen, "Backdrop", Color::Hex(0x3a2f8f), Color::Hex(0xb45cd0));
     Node& panel = Group(screen, "Panel");
     AddChest(panel);
-    PopIn(Title(panel, "Title", "NEW KNIFE!", At(Anchor::Top, {0, -134}, {CardWidth, 80}), 68, Palette::Gold)
-              .GetNode());
+    PopIn(Title(panel, "Title", "NEW KNIFE!", At({0, 506}, {CardWidth, 80}), 68, Palette::Gold).GetNode());
 
     const Spot take = At({0, -344}, {400, 108});
     unlock.UnlockRewardedButton =

@@ -19,10 +19,10 @@ GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
     const GameScreens screens =
         BuildGameScreens(*world.flow, *world.bonusLevels, *world.cutting, *world.fovAdjuster);
     world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(screens.blenderMeter);
-    AddDebugOpeners(screens);
     BuildCoinDisplay(screens);
     BuildKnifeShop(screens);
     BuildExitDialog(screens);
+    AddDebugOpeners(screens);
     return world;
 }
 
