@@ -47,4 +47,25 @@ TEST_F(Journey, ABadCommandIsRefusedAndTheGameGoesOn) {
     EXPECT_EQ(State()["scene"], "Gameplay");
 }
 
+TEST_F(Journey, TheStartSceneLeadsThroughTheSplashToTheGameAndASecondLaunchIsCounted) {
+    scene = "Start";
+    Launch();
+    for (const char* next : {"Splash", "Gameplay"})
+        WaitUntil(
+            next, [&] { return State()["scene"] == next; }, 5);
+    Step(2);
+    const Json installed = Saved("installDate");
+    const Json user = Saved("customUserId");
+    ASSERT_FALSE(installed.is_null() || user.is_null());
+
+    date = "2025-03-12T09:00:00";
+    Launch();
+    Wait(5);
+    Quit();
+    EXPECT_EQ(Saved("sessionNumber"), 2);
+    EXPECT_EQ(Saved("installDate"), installed);
+    EXPECT_EQ(Saved("customUserId"), user);
+    EXPECT_EQ(Preference("STARTGAMECARVELLA"), 2);
+}
+
 }  // namespace

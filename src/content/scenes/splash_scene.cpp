@@ -1,6 +1,7 @@
 #include "content/scenes/splash_scene.h"
 
 #include "content/theme/pieces.h"
+#include "content/warm_up.h"
 #include "engine/video/video_image.h"
 #include "engine/video/video_player.h"
 #include "framework/startup/splash_screen.h"
@@ -25,5 +26,5 @@ void Build() {
 }  // namespace
 
 SceneDefinition SplashScene() {
-    return {.name = "Splash", .build = Build};
+    return {.name = "Splash", .build = Build, .warmUp = WarmUpJobs};
 }

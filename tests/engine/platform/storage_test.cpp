@@ -3,13 +3,13 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "engine/core/failures.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -17,21 +17,6 @@ using testing::HasSubstr;
 namespace {
 
 constexpr const char* PrefsFile = "Preferences.json";
-
-/// No file can grow beyond a few bytes while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit full{4, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 using StorageTest = EngineTest;
 

@@ -1,7 +1,6 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "framework/save/save_record.h"
 #include "framework/save/save_system_json.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 using Ferrobin::SaveFormat;
 using Ferrobin::Framework::SaveSystemJson;
@@ -33,21 +33,6 @@ void from_json(const nlohmann::ordered_json& json, Layout& layout) {
     json.at("id").get_to(layout.id);
     json.at("angles").get_to(layout.angles);
 }
-
-/// While one exists, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tiny{4, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 class SaveSystemTest : public EngineTest {
 protected:

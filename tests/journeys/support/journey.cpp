@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/math.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -25,9 +26,13 @@ void Journey::Launch() {
     Quit();
     _calls.clear();
     _log.clear();
+    const std::string settingsFile = _settingsFolder.Write("settings.json", settings.dump());
+    std::optional<FullDisk> inheritedByTheGame;
+    if (diskIsFull) inheritedByTheGame.emplace();
     _game.emplace(std::vector<std::string>{"playtest", "--data-dir", dataFolder.Path(), "--settings",
-                                           _settingsFolder.Write("settings.json", settings.dump()), "--scene",
-                                           scene, "--date", date, "--size", size, "--seed", ToText(seed)});
+                                           settingsFile, "--scene", scene, "--date", date, "--size", size,
+                                           "--seed", ToText(seed)});
+    inheritedByTheGame.reset();
     Step(10);
 }
 

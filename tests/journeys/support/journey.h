@@ -29,6 +29,8 @@ protected:
     std::string date = "2025-03-10T09:00:00";
     std::string size = "720x1280";
     int seed = 1;
+    /// The game cannot write a single byte to any file.
+    bool diskIsFull = false;
 
     /// Starts the game, after quitting the one that is running, and runs it for a moment.
     void Launch();
@@ -56,6 +58,8 @@ protected:
     /// Empty when the label is not on show.
     std::string TextAt(const std::string& path);
     Json State();
+    /// The texts and controls on show, for a failure's message.
+    std::string DescribeScreen();
 
     /// The calls made on the phone since the launch or `ForgetCalls`, each `[method, argument...]`.
     const std::vector<Json>& Calls();
@@ -78,7 +82,6 @@ private:
     Json Stored(const std::string& file) const;
     /// Returns the number of failures so far.
     int CollectLog();
-    std::string DescribeScreen();
 
     TempFolder _settingsFolder;
     std::optional<ChildProcess> _game;
