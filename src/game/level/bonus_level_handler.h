@@ -60,6 +60,9 @@ public:
 
     void AutoContinue();
 
+    // Not used.
+    void EnableNoThanksButton() {}
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -32,6 +32,8 @@ void LevelManager::OnStart() {
     _selectedLevelGroup = SelectLevelGroup(SelectedLevelGroup);
     _gph = Find<GamePlayHandler>();
     TryGetService(_evman);
+    // The level comes a few frames later, and the sky must not flash meanwhile.
+    SetZoning(_gph->GetLevelNumber());
 }
 
 void LevelManager::OnFrame() {

@@ -78,6 +78,9 @@ public:
     void OpenKnifeShop();
     void BackHome();
 
+    // Not used.
+    void ActivateContinueButton() {}
+
 private:
     void OnCreate() override;
     void OnEnable() override;
