@@ -6,6 +6,14 @@
 #include "cash_ui/bar/sign_in_panel.h"
 #include "cash_ui/bar/time_limit.h"
 #include "cash_ui/bar/ui_manager.h"
+#include "cash_ui/guide/guide_manager.h"
+#include "cash_ui/guide/guide_ui.h"
+#include "cash_ui/kit/chat_panel.h"
+#include "cash_ui/kit/event_action.h"
+#include "cash_ui/kit/main_panel.h"
+#include "cash_ui/kit/show_hongbao_panel.h"
+#include "cash_ui/kit/ui_manager.h"
+#include "engine/scene/find.h"
 #include "game/port.h"
 #include "services/port.h"
 
@@ -13,7 +21,6 @@ namespace {
 
 class ForServices : public ServicesPort {
     void ShowToast(std::string_view text) override { Toast(text); }
-    bool IsCashOn() override { return UIManager::GtGetCash != 0; }
 
     void PlayCoinEffect() override {
         if (const Ref<CoinAnimation> coins = Find<CoinAnimation>()) coins->Play();
@@ -24,14 +31,37 @@ class ForServices : public ServicesPort {
     void HideCashBar() override {
         if (const Ref<UIManager> bar = UIManager::inst()) bar->SetButtonsShown(false);
     }
+
+    void HideKit() override {
+        if (QMTOOL::UIManager::Inst) QMTOOL::UIManager::Inst->AllHide();
+    }
+    void WorldFeedPosted() override {
+        QMTOOL::EventAction::worldUpdateData();
+        QMTOOL::ChatPanel::updateChatWorldPanel();
+    }
+    void CityFeedPosted() override {
+        QMTOOL::EventAction::cityUpdateData();
+        QMTOOL::ChatPanel::updateChatCityPanel();
+    }
+    void SystemMessagesChanged() override { QMTOOL::EventAction::systemUpdateData(); }
+
+    bool IsCashOn() override { return UIManager::GtGetCash != 0; }
+    bool IsAdDebug() override { return QMTOOL::UIManager::IsAdDebug(); }
+    bool IsTiXianDebug() override { return QMTOOL::UIManager::IsTiXianDebug(); }
 };
 
 class ForGame : public GamePort {
     void ShowToast(std::string_view text) override { Toast(text); }
-
-    void OpenLevelEnvelope(GROUP /*group*/) override {
+    void SetHomeBarShown(bool shown) override { QMTOOL::MainPanel::SetHomeBarShown(shown); }
+    void OpenLevelEnvelope(GROUP group) override {
         if (const Ref<ChoujiangPanel> wheel = Find<ChoujiangPanel>()) wheel->Hide(false);
+        if (const Ref<QMTOOL::GuidePanel> guide = Find<QMTOOL::GuidePanel>()) guide->HideGuide();
+        if (QMTOOL::UIManager::Inst)
+            QMTOOL::UIManager::Inst->Show<QMTOOL::ShowHongBaoPanel>({}, {.group = group});
     }
+
+    bool IsCashOn() override { return QMTOOL::UIManager::Getcash(); }
+    bool IsGuideShown() override { return Guider::GuideManager::inst().isShowing(); }
     bool IsCashPopupShown() override {
         return Find<ChoujiangPanel>() || Find<SignInPanel>() || Find<TimeLimitPanel>();
     }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/cutter_3d_scene.h"
 #include "content/scenes/debug_scene.h"
+#include "content/kit/kit.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/level_editor_scene.h"
 #include "content/scenes/splash_scene.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 
 void RegisterContent(std::string_view firstScene) {
+    RegisterKitTemplates();
     Scenes::Register(StartScene());
     SceneDefinition gameplay = GameplayScene();
     SceneDefinition variant = SwipeLimitScene();

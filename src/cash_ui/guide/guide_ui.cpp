@@ -10,8 +10,10 @@ void GuidePanel::OnEnable() {
     btnClose->onClick.Set({this, &GuidePanel::HideGuide});
 }
 
-bool GuidePanel::IsOpen() const {
-    return GetNode().IsActive();
+bool GuidePanel::CloseIfOpen() {
+    if (!GetNode().IsActive()) return false;
+    HideGuide();
+    return true;
 }
 
 void GuidePanel::HideGuide() {

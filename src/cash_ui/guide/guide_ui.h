@@ -18,9 +18,10 @@ public:
     Ref<UiRect> area;
     Ref<Button> btnClose;
 
-    bool IsOpen() const;
     /// Ends the step and runs its closing action.
     void HideGuide();
+    /// For the guided control's own handler: true when the closing action has done the control's work.
+    bool CloseIfOpen();
 
 private:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cash_ui/kit/ui_base.h"
+#include "engine/core/color.h"
 
 class Button;
 class Label;
@@ -34,6 +35,9 @@ public:
     Ref<Button> ButTest;
     /// Points a new player to the level tab.
     Ref<Node> finger;
+    // Of the tabs' captions.
+    Color tabColor = Colors::Black;
+    Color chosenTabColor{0, 1, 0, 1};
 
     /// Raises `EventButDown` and then `EventButTiXian`.
     static void SetHomeBarShown(bool shown) {

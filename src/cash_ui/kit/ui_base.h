@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -12,11 +11,18 @@ class VisibilityGroup;
 
 namespace QMTOOL {
 
+/// For the log.
+std::string_view NameOf(GROUP group);
+
+inline bool IsChatGroup(GROUP group) {
+    return group == GROUP::WORLD || group == GROUP::CITY;
+}
+
 /// What a panel is opened with. Each panel says which parts it reads.
 struct PanelData {
     GROUP group = GROUP::NEW;
     std::string title;
-    std::optional<WCNameConfig> sender;
+    WCNameConfig sender;
 };
 
 /// A panel of the kit. It is hidden through its visibility group and never deactivated, so its routines
@@ -34,6 +40,10 @@ public:
     virtual void Show(Listener<> action, const PanelData& data);
     virtual void Hide();
     bool IsShown() const;
+
+protected:
+    /// Closes the game's settings panel if it is open.
+    static void CloseSettings();
 
 private:
     VisibilityGroup& Visibility() const;

@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/devtools/debug_openers.h"
+#include "content/kit/kit.h"
 #include "content/knives/coin_display.h"
 #include "content/knives/knife_shop.h"
 #include "content/screens/exit_dialog.h"
@@ -23,6 +24,7 @@ GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
     BuildKnifeShop(screens);
     BuildExitDialog(screens);
     AddDebugOpeners(screens);
+    if (options.loadsLevel) BuildKit(*screens.startGame);
     return world;
 }
 
