@@ -1,8 +1,8 @@
 #include "content/content.h"
 
+#include "content/kit/kit.h"
 #include "content/scenes/cutter_3d_scene.h"
 #include "content/scenes/debug_scene.h"
-#include "content/kit/kit.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/level_editor_scene.h"
 #include "content/scenes/splash_scene.h"

@@ -36,7 +36,8 @@ void ReportWayIn(GROUP group) {
     if (group == GROUP::WORLD) HongBaoQunTJ::self_dov_enter_click_home("世界群_提现");
     if (group == GROUP::CITY) HongBaoQunTJ::self_dov_enter_click_home("同城群_提现");
     if (group == GROUP::LEVEL) {
-        HongBaoQunTJ::self_dov_enter_click_home(Find<LevelCompletedCanvasBonus>() ? "闯关_结算_提现" : "闯关_提现");
+        HongBaoQunTJ::self_dov_enter_click_home(Find<LevelCompletedCanvasBonus>() ? "闯关_结算_提现"
+                                                                                  : "闯关_提现");
     }
 }
 
