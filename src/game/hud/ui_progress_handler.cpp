@@ -75,6 +75,7 @@ void UIProgressHandler::SetProgressionBarPosition(bool top) {
 
     const Node& meter = top ? *TopProgressionMeter : *BottomProgressionMeter;
     _progressAmount = meter.Find("HorizontalLine/ProgressAmount")->Get<Image>();
+    _progressAmount->SetFillAmount(_currentProgress);
     const Ref<Node> text = meter.Find("HorizontalLine/ProgressText");
     _progressAmountText = text ? text->Get<Label>() : nullptr;
     _stars = {meter.Find("Stars/Star1"), meter.Find("Stars/Star2"), meter.Find("Stars/Star3")};
