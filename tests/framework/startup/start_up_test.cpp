@@ -7,10 +7,12 @@
 #include "framework/events/event_manager.h"
 #include "framework/events/service_locator.h"
 #include "framework/save/save_system_json.h"
+#include "framework/startup/app_state_reader.h"
 #include "framework/startup/custom_user_id.h"
 #include "framework/startup/game_initializer.h"
 #include "framework/startup/splash_screen.h"
 #include "framework/widgets/canvas_manager.h"
+#include "framework/widgets/scene_objects.h"
 #include "support/engine_test.h"
 
 using namespace Ferrobin;
@@ -74,6 +76,24 @@ TEST_F(StartUpTest, OddStoredValuesDoNotStopTheLaunch) {
     LoadGame();
     EXPECT_EQ(dataFolder.Read("SaveData"),
               R"({"installDate":"7","customUserId":"null","sessionNumber":"2147483647"})");
+}
+
+TEST_F(StartUpTest, OnlyAReaderWithABusForwardsPauseAndQuit) {
+    Framework::EventManager bus;
+    std::string heard;
+    bus.Connect<Events::OnAppPauseChanged>(
+        {Owner::Process(), [&heard](const auto& event) { heard += event.Paused ? "paused " : "resumed "; }});
+    bus.Connect<Events::OnAppQuit>({Owner::Process(), [&heard](const auto&) { heard += "quit"; }});
+    Node& listening = Node::Create("Listening");
+    listening.Add<AppStateReader>().Init(bus);
+    listening.Add<Framework::PersistAcrossScenes>();
+
+    // The start-up adds a reader of its own, without a bus.
+    LoadGame();
+    engine->NotifyPause(true);
+    engine->NotifyPause(false);
+    engine.reset();
+    EXPECT_EQ(heard, "paused resumed quit");
 }
 
 class SplashScreenTest : public EngineTest {

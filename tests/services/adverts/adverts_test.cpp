@@ -1,9 +1,12 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "services/adverts/ad_manager.h"
 #include "services/adverts/banner_item.h"
 #include "services/adverts/event_manager.h"
+#include "services/adverts/yuans_ht_panel.h"
 #include "services/services_test.h"
 
+using testing::_;
 using testing::ElementsAre;
 
 namespace {
@@ -45,6 +48,23 @@ TEST_F(Adverts, NotReadyShowsAToastUnlessDebugGrantsTheReward) {
     EXPECT_EQ(Prefs::GetInt("VIDEOTRUE"), 1);
     EXPECT_EQ(Prefs::GetInt("ECPMMISSION"), 10000);
     EXPECT_THAT(phone.CallsTo("openAd"), ElementsAre());
+}
+
+TEST_F(Adverts, TheStripWaitsForItsAdvertAndARewardedOneClosesTheSlot) {
+    Node& canvas = Node::Create("Canvas").Add<Canvas>().GetNode();
+    YuansHTPanel& panel = canvas.Add<YuansHTPanel>();
+    panel.Yuans = UiRect::Of(canvas.AddChild("Yuans"));
+    panel.Ht = UiRect::Of(canvas.AddChild("Ht"));
+    phone.answers["isAdReady"] = false;
+    YuansHTPanel::SetHT(true);
+    YuansHTPanel::SetYuans(true);
+    phone.answers["isAdReady"] = true;
+    StepSeconds(1.1f);
+    OpenRewarded();
+
+    const auto placed = [](const char* name) { return ElementsAre(PhoneValue(name), _, _, _, _); };
+    EXPECT_THAT(phone.CallsTo("openYsAd"), ElementsAre(placed("load_msg"), placed("mini_video")));
+    EXPECT_THAT(phone.CallsTo("closeAd"), ElementsAre(PhoneArguments{"load_msg"}));
 }
 
 TEST_F(Adverts, TheBannerStripFollowsTheDisplayDensity) {
