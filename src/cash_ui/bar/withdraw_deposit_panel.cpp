@@ -17,6 +17,7 @@
 #include "services/sdk/social_manager.h"
 #include "services/secrets.h"
 #include "services/stores/game_data.h"
+#include "services/stores/progress_keys.h"
 
 namespace {
 
@@ -26,12 +27,8 @@ constexpr float SevenDayYuan = 100;
 constexpr char NotEligible[] = "未满足条件";
 constexpr char SignInsDone[] = "签到完成";
 
-std::string PaidKey(int type) {
-    return "TIXIANCHENGGONG" + ToText(type);
-}
-
 bool IsPaid(const Grellow::TixianConfigActivity& tier) {
-    return GameData::GetInt(PaidKey(tier.type)) > 0;
+    return GameData::GetInt(PaidTierKey(tier.type)) > 0;
 }
 
 int Streak() {
@@ -161,7 +158,7 @@ void WithdrawDepositPanel::UpdateTixianHistory() {
         const Tier& tier = _tiXianType[tab];
         Node& toggle = Toogle[tab]->GetNode();
         toggle.SetActive(true);
-        if (tier.isComplete) GameData::SetInt(PaidKey(tier.type), 1);
+        if (tier.isComplete) GameData::SetInt(PaidTierKey(tier.type), 1);
         Log::Info("{0}", tier.amount);
         if (tab != SevenDayTab) toggle.Child(1).Get<Label>()->SetText(YuanText(tier.amount));
     }
@@ -223,8 +220,8 @@ void WithdrawDepositPanel::ButImmediatelyClick() {
     if (!std::all_of(_tiXianType.begin(), _tiXianType.begin() + _toggleIndex, IsPaid)) {
         return Toast("请先领取上一个档位");
     }
-    Log::Info("当前下标：{0}", PaidKey(tier->type));
-    Log::Info("提现完成度：{0}", GameData::GetInt(PaidKey(tier->type)));
+    Log::Info("当前下标：{0}", PaidTierKey(tier->type));
+    Log::Info("提现完成度：{0}", GameData::GetInt(PaidTierKey(tier->type)));
     Log::Info("可以直接提现了");
 
     _withdrawnTab = _toggleIndex;
@@ -239,12 +236,14 @@ void WithdrawDepositPanel::ButImmediatelyClick() {
 void WithdrawDepositPanel::onWechatLogined(bool accepted) {
     if (!accepted) return onWechatUserInfoGot(false, {});
     Log::Info("请求登录成功，获取用户数据{0}", static_cast<int>(LoginType()));
-    Qm::SocialManager::Instance().GetUserInfo(LoginType(), {this, &WithdrawDepositPanel::onWechatUserInfoGot});
+    Qm::SocialManager::Instance().GetUserInfo(LoginType(),
+                                              {this, &WithdrawDepositPanel::onWechatUserInfoGot});
 }
 
 void WithdrawDepositPanel::onWechatUserInfoGot(bool got, const Qm::SocialUserInfo& info) {
     Log::Info("{0}用户信息获取成功{1}", got, info.openid);
-    if (!got) return Toast(Format("{0}登录后才可以提现哦", LoginType() == LOGINTYPE::ALIPAY ? "支付宝" : "微信"));
+    if (!got)
+        return Toast(Format("{0}登录后才可以提现哦", LoginType() == LOGINTYPE::ALIPAY ? "支付宝" : "微信"));
     Log::Info("获取用户数据成功");
     const WechatUserInfo account{.openid = info.openid, .accesstoken = info.accesstoken};
     CarvellaSave::Save(SaveName::USERINFO, account.ToJson());
@@ -259,21 +258,23 @@ void WithdrawDepositPanel::gotoTixian() {
         Log::Info("先请求服务器配置");
         return RequestTiers(0);
     }
-    Log::Info("<<<<<:{0} <<<<<:{1} <<<<<:{2} <<<<<:{3}", tixian->isComplete, tixian->desc, tixian->type, tixian->amount);
+    Log::Info("<<<<<:{0} <<<<<:{1} <<<<<:{2} <<<<<:{3}", tixian->isComplete, tixian->desc, tixian->type,
+              tixian->amount);
     const auto answer = [page = Ref(this), type = tixian->type](bool isSucc, const std::string& msg) {
         SucceedAction(page, type, isSucc, msg);
     };
     HongBaoMsg::SendTixianToServer(StoredAccount(), *tixian, {Owner::Process(), answer});
 }
 
-void WithdrawDepositPanel::SucceedAction(Ref<WithdrawDepositPanel> page, int type, bool isSucc, const std::string& msg) {
+void WithdrawDepositPanel::SucceedAction(Ref<WithdrawDepositPanel> page, int type, bool isSucc,
+                                         const std::string& msg) {
     const auto tell = [msg] {
         if (!msg.empty()) Toast(msg);
     };
     if (!isSucc) return tell();
 
     // Booked at once, so that neither a second press nor quitting can come between the payment and its mark.
-    GameData::SetInt(PaidKey(type), 1);
+    GameData::SetInt(PaidTierKey(type), 1);
     CarvellaSave::Save(SaveName::VIDEOTRUE, 0);
     const auto announce = [page, type, tell] {
         if (page) page->UpdateTixianHistory();

@@ -7,10 +7,10 @@
 #include "engine/scene/scenes.h"
 #include "game/scene_names.h"
 #include "services/sdk/tj_manager.h"
+#include "services/stores/progress_keys.h"
 
 namespace {
 
-constexpr std::string_view StartCountKey = "STARTGAMECARVELLA";
 constexpr float OpeningSeconds = 5.5f;
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "services/stores/amounts.h"
 #include "services/stores/carvella_save.h"
 #include "services/stores/game_data.h"
+#include "services/stores/progress_keys.h"
 
 using Analytics::Attributes;
 using Analytics::Send;
@@ -34,7 +35,8 @@ struct CashMission {
     int level;
     int videos;
 };
-constexpr std::array<CashMission, 3> MissionsHighestFirst{{{3, "05_1", 31, 15}, {2, "03_2", 11, 5}, {1, "03_1", 2, 5}}};
+constexpr std::array<CashMission, 3> MissionsHighestFirst{
+    {{3, "05_1", 31, 15}, {2, "03_2", 11, 5}, {1, "03_1", 2, 5}}};
 
 constexpr std::array VideoSteps{"onVideoShow", "onVideoPlay", "onVideoFinish", "onVideoCompleted"};
 
@@ -53,7 +55,7 @@ std::string Flag(bool value) {
 void SendWithdrawalDay(const std::string& eventId, int type, int level) {
     Send(eventId, Attributes{{"type_id", ToText(type)},
                              {"level_id", ToText(level)},
-                             {"day_id", ToText(GameData::GetInt("STARTGAMECARVELLA"))}});
+                             {"day_id", ToText(GameData::GetInt(StartCountKey))}});
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ std::string TJ::GetCash() const {
 
 std::string TJ::GetCashStr() const {
     for (const CashMission& mission : MissionsHighestFirst) {
-        if (GameData::GetBool("TIXIANCHENGGONG" + ToText(mission.tier))) return mission.name;
+        if (GameData::GetBool(PaidTierKey(mission.tier))) return mission.name;
     }
     return {};
 }
