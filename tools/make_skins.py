@@ -49,7 +49,7 @@ def main():
     skins = {
         "watermelon": skin("#4fb857", "#74d36a", stripes("#1f8243"), "#8a6a3a"),
         "orange": skin("#f9850f", "#ffa126", pores("#ee7d0c"), "#5f9a35"),
-        "lime": skin("#55b232", "#84d23f", pores("#55ab2f"), "#8a6a3a"),
+        "grapefruit": skin("#ffab45", "#ffd257", pores("#f5a93a"), "#8a6a3a"),
     }
     for name, text in skins.items():
         (FOLDER / f"{name}.svg").write_text(text)

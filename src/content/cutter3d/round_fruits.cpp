@@ -44,8 +44,8 @@ void Build(Node& node, const Kind& kind) {
 std::vector<Template> RoundFruits() {
     const std::array kinds{
         Kind{"watermelon", 1.05f, 0.3f, {Color::Hex(0xff6b72), Color::Hex(0xee3b4e)}},
-        Kind{"orange", 0.95f, 0.2f, {Color::Hex(0xffb93c), Color::Hex(0xf98d1c)}},
-        Kind{"lime", 0.85f, 0.3f, {Color::Hex(0xc6e965), Color::Hex(0x8fcf3c)}},
+        Kind{"orange", 0.88f, 0.2f, {Color::Hex(0xffb93c), Color::Hex(0xf98d1c)}},
+        Kind{"grapefruit", 1, 0.25f, {Color::Hex(0xff9a8a), Color::Hex(0xf96a6a)}},
     };
     std::vector<Template> fruits;
     for (const Kind& kind : kinds) fruits.push_back({kind.name, [kind](Node& node) { Build(node, kind); }});

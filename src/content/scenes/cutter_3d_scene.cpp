@@ -85,7 +85,7 @@ BlenderCutter& BuildBlender3D() {
     floor.isTrigger = true;
     LowerBoundDestroyer& juicer = floor.GetNode().Add<LowerBoundDestroyer>();
     juicer.EnableJuice = true;
-    juicer.JuiceAmount = 0.03f;
+    juicer.JuiceAmount = 0.025f;
 
     Node& blade = AddAt(blender, "Blade", {0, BladeHeight});
     AddRenderer<MeshRenderer>(blade, Depth::OnJuice, Meshes::Quad({2 * JugHalfWidth - 0.1f, 0.06f}),

@@ -24,8 +24,6 @@ struct GameScreens {
 
     Ref<Button> openSettings;
     Ref<Button> closeSettings;
-    /// The settings' heading, 300 by 70.
-    Ref<Node> settingsTitle;
     /// A column under the switches. Its children keep their heights, take its width of 430, and the card
     /// grows with them.
     Ref<Node> settingsColumn;

@@ -47,8 +47,7 @@ void BuildSettingsPanel(Node& mainCanvas, GameScreens& screens) {
 
     Node& card = Card(window, "Card", Fill());
     card.Add<LayoutElement>().ignoreLayout = true;
-    screens.settingsTitle =
-        Title(card, "Title", "SETTINGS", At(Anchor::Top, {0, -68}, {300, 70}), 52).GetNode();
+    Title(card, "Title", "SETTINGS", At(Anchor::Top, {0, -68}, {300, 70}), 52);
     screens.closeSettings =
         WithFeedback(CloseButton(card, "CloseButton", At(Anchor::TopRight, {-30, -18}, {72, 76})));
     screens.closeSettings->onClick.Add({panels, &CanvasPanelsUIHandler::OpenHideSettingsPanel});

@@ -18,8 +18,9 @@ const Vec3 HoverSpin{0, 35, 0};
 
 /// Slow enough for another cut on the way down.
 constexpr float FallGravityScale = 0.3f;
-constexpr float PartingSpeed = 1.7f;
-const Vec3 Toss{0, 2, 0};
+/// Less upwards, so that no piece leaves the screen.
+const Vec3 PartingSpeed{1.7f, 1, 0};
+const Vec3 Toss{0, 1, 0};
 /// Together they turn a cut face by about 70 degrees.
 constexpr float OpeningSpin = 280;
 constexpr float OpeningDrag = 4;
