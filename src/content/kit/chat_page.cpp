@@ -67,6 +67,8 @@ void BuildEnvelopeRow(Node& row) {
     Node& bubble = item.itemBj->GetNode();
     Picture(bubble, "Picture", "ui/envelope", At(Anchor::Left, {58, 22}, {70, 86}));
     item.title = RowText(bubble, "title", "", 22, {110, 16}, 29, Colors::White).SetBold(true);
+    // The world group's titles may have two lines.
+    item.title->GetRect().SetHeight(92);
     Node& foot = Group(bubble, "Foot", Across(Anchor::Bottom, 23, 46));
     Rule(foot, Anchor::Top, 22, Colors::White.WithAlpha(0.35f));
     item.videoText = RowText(foot, "videoText", "", 0, {24, 24}, 21, Colors::White);
