@@ -43,8 +43,8 @@ void NewsPanel::Show(Listener<> action, const PanelData& data) {
 }
 
 void NewsPanel::WorldUpdateData() {
-    worldItem->UpdateData(HongBaoConfigData::worldNumber(), {},
-                          EnvelopeNotice(HongBaoConfigData::GetWorldList));
+    const std::string notice = EnvelopeNotice(HongBaoConfigData::GetWorldList);
+    if (!notice.empty()) worldItem->UpdateData(HongBaoConfigData::worldNumber(), {}, notice);
 }
 
 void NewsPanel::CityUpdateData() {
