@@ -10,6 +10,7 @@
 #include "game/hud/ui_progress_handler.h"
 #include "game/level/game_play_handler.h"
 #include "game/pieces/slicable_data.h"
+#include "game/swipe/cutting_ui.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -65,6 +66,7 @@ Json ScreenReport() {
 
 Json StateReport() {
     const Ref<UIProgressHandler> hud = Find<UIProgressHandler>(Include::Inactive);
+    const Ref<CuttingUI> cutting = Find<CuttingUI>();
     Json pieces = Json::array();
     for (const Ref<SlicableData>& piece : FindAll<SlicableData>())
         pieces.push_back(PieceReport(piece->GetNode()));
@@ -74,6 +76,7 @@ Json StateReport() {
             {"level", hud ? hud->CurrentLevel() : 0},
             {"progress", hud ? hud->GetProgress() : 0},
             {"stars", hud ? hud->GetStars() : 0},
+            {"knife", cutting ? cutting->CuttingWeaponPrefab.name : ""},
             {"objects", Node::LiveCount()},
             {"pieces", pieces}};
 }

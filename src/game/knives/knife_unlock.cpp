@@ -27,6 +27,12 @@ Ref<CanvasPanelsUIHandler> FindScreens() {
     return Find<CanvasPanelsUIHandler>(Include::Inactive);
 }
 
+/// The bars and the strip come back only to the home view, not into a level or on to its end screen.
+void RestoreBarsAndAdverts() {
+    FindScreens()->BackHome();
+    YuansHTPanel::SetYuans(false);
+}
+
 }  // namespace
 
 void KnifeUnlock::OnCreate() {
@@ -165,9 +171,7 @@ Routine KnifeUnlock::ShowUnlockScreen(KnifeData knife) {
 
 void KnifeUnlock::UnlockAndEnableKnife() {
     const KnifeData knife = _knifeToUnlock.value();
-    GamePort::Get().SetHomeBarShown(true);
-    YuansHTPanel::SetHT(true);
-    YuansHTPanel::SetYuans(false);
+    RestoreBarsAndAdverts();
     UnlockKnife(knife);
     _knifeShop->SaveSelectedKnife(knife);
     _knifeShop->SelectKnife(knife);
@@ -175,9 +179,8 @@ void KnifeUnlock::UnlockAndEnableKnife() {
 }
 
 void KnifeUnlock::ContinueWithoutUnlocking() {
+    RestoreBarsAndAdverts();
     CloseUnlockScreen();
-    YuansHTPanel::SetYuans(false);
-    FindScreens()->BackHome();
 }
 
 void KnifeUnlock::CloseUnlockScreen() {
