@@ -14,9 +14,9 @@ protected:
         WaitForText("NEW KNIFE!");
     }
 
-    /// Wins the third level, the first that can earn a knife, and goes on to the offer.
+    /// Wins the first level as if it were the third since the last offer, and goes on to the new one.
     void EarnOffer() {
-        SetSaved("LastLoadedLevel", 2);
+        SetSaved("LastKnifeUnlock", -2);
         Launch();
         StartLevel();
         WinLevel();
@@ -94,7 +94,7 @@ TEST_F(Knives, TheThreeStarOfferIsRefusedAndDoesNotComeBack) {
     Tap("LooseItButton");
     ExpectHomeView();
     EXPECT_EQ(Saved("UnlockedKnives"), nullptr);
-    EXPECT_EQ(Saved("LastKnifeUnlock"), 3);
+    EXPECT_EQ(Saved("LastKnifeUnlock"), 1);
 
     Launch();
     Wait(1);

@@ -71,8 +71,9 @@ TEST_F(Knives, AnOfferNeedsThreeStarsAndThreeLevelsAndNoBonusLevelNearby) {
         int stars, level, lastOffer, bonusProgress;
         bool playsBonus, offered;
     } cases[] = {
-        {3, 2, 0, 0, false, false}, {3, 3, 0, 0, false, true},  {2, 9, 0, 0, false, false}, {3, 5, 3, 0, false, false},
-        {3, 6, 3, 0, false, true},  {3, 9, 0, 4, false, false}, {3, 9, 0, 0, true, false},
+        {3, 2, 0, 0, false, false}, {3, 3, 0, 0, false, true}, {2, 9, 0, 0, false, false},
+        {3, 5, 3, 0, false, false}, {3, 6, 3, 0, false, true}, {3, 9, 0, 4, false, false},
+        {3, 9, 0, 0, true, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -88,7 +89,7 @@ TEST_F(Knives, AnOfferNeedsThreeStarsAndThreeLevelsAndNoBonusLevelNearby) {
 }
 
 TEST_F(Knives, AnOfferCanComeAsSoonAsTheLevelIsWon) {
-    save->SetValue(LastLoadedLevelKey, 2);
+    save->SetValue(LastLoadedLevelKey, 3);
     Start();
     Unlock().UnlockAtLevelStart = false;
     CutRope();
@@ -140,7 +141,8 @@ TEST_F(Knives, EveryWayOutOfAPurchaseChargesOnceAndRestoresTheHomeView) {
 
         Tap("OpenKnifeShopButton");
         std::vector<Ref<Node>> marked = FindNode("KnivesContainer")->Children();
-        std::erase_if(marked, [](const Ref<Node>& cell) { return !cell->Find("Background_Selected")->IsActive(); });
+        std::erase_if(marked,
+                      [](const Ref<Node>& cell) { return !cell->Find("Background_Selected")->IsActive(); });
         ASSERT_EQ(marked.size(), 1);
         EXPECT_EQ(marked[0]->Name(), Shop().LoadSelectedKnife().Name());
         Tap("CloseShopButton");

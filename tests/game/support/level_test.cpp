@@ -1,5 +1,6 @@
 #include "game/support/level_test.h"
 
+#include "content/kit/kit.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/world/fruit.h"
 #include "content/world/level.h"
@@ -23,6 +24,7 @@ std::optional<Vec2> ControlCenter(std::string_view path) {
 
 LevelTest::LevelTest()
     : _phone({.answers = {{"GetCash", std::string("0")}}, .adverts = AdvertPolicy::Reward}) {
+    RegisterKitTemplates();
     Scenes::Register({"Empty", [] {}});
     Scenes::Register({"Gameplay", [this] { BuildScene(); }});
     // The services come with the first scene, and tests want them before theirs starts.

@@ -52,6 +52,8 @@ bool Play::CutOnce() {
 }
 
 void Play::WinLevel() {
+    // Every third level opens with the offer of a knife for an advert.
+    if (CanTap("SkinPanel/Window/BtnClose")) Tap("SkinPanel/Window/BtnClose");
     const int completedBefore = Logged("结算关卡");
     for (int cuts = 0; cuts < MostCuts && GameState() == "Playing"; ++cuts) {
         CutOnce();
