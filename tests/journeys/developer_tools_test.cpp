@@ -165,7 +165,7 @@ TEST_F(DeveloperTools, TheBlenderCheersOnlyWhileItsSwitchIsOff) {
     }
 }
 
-TEST_F(DeveloperTools, TheMenuGivesCoinsAndKnivesWipesTheSaveAndOpensTheEditor) {
+TEST_F(DeveloperTools, TheMenuGivesCoinsAndKnivesAndWipesTheSave) {
     LaunchIntoMenu("Levels");
     Tap("AddMoney");
     EXPECT_EQ(Saved("CURRENCY"), 1000);
@@ -182,9 +182,6 @@ TEST_F(DeveloperTools, TheMenuGivesCoinsAndKnivesWipesTheSaveAndOpensTheEditor) 
     Tap("ResetSaveData");
     EXPECT_EQ(Saved("LastKnifeUnlock"), nullptr);
     EXPECT_EQ(Saved("UnlockedKnives"), nullptr);
-
-    Tap("OpenLevelEditor");
-    WaitForControl("AddFruit");
 }
 
 TEST_F(DeveloperTools, ThreeTapsWithinASecondOpenTheSettingsOnAPhone) {

@@ -1,10 +1,10 @@
 #include "engine/core/format.h"
 #include "engine/core/math.h"
-#include "journeys/support/play.h"
+#include "journeys/support/kit_play.h"
 
 namespace {
 
-class LevelEditor : public Play {
+class LevelEditor : public KitPlay {
 protected:
     LevelEditor() {
         SwitchCashOff();
@@ -82,6 +82,22 @@ TEST_F(LevelEditor, ALevelIsLaidOutSavedLoadedAndPlayed) {
     EXPECT_GT(MiddleOfFruit().y, laidOut.y + 50);
     WinLevel();
     EXPECT_GT(State()["stars"], 0);
+}
+
+TEST_F(LevelEditor, TheDebugMenuOpensItClearOfTheKitsHomeBar) {
+    settings["phone"]["answers"] = {{"getPrjid", "804157"}};
+    scene = "Gameplay";
+    SkipFirstRun();
+    Launch();
+    for (const char* control :
+         {"TabLevel", "SettingsButton", "DebugButton", "Tabs/Other", "OpenLevelEditor", "AddFruit"}) {
+        Tap(control);
+        Wait(0.5f);
+    }
+    EXPECT_FALSE(CanTap("TabLevel"));
+    Tap("StartStopEditButton");
+    WinLevel();
+    WaitForControl("butOpen");
 }
 
 TEST_F(LevelEditor, LayoutsWrapAndClearingKeepsTheLayout) {

@@ -20,8 +20,10 @@
 #include "game/level/game_play_handler.h"
 #include "game/level/level_manager.h"
 #include "game/pieces/slicable_data.h"
+#include "game/port.h"
 #include "game/scene_names.h"
 #include "game/swipe/cutting_ui.h"
+#include "services/adverts/yuans_ht_panel.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ void LevelEditorUI::OnStart() {
     _cam = TouchCam->Get<Camera>();
     LevelEditPanel->SetActive(false);
     Find<LevelManager>()->SetZoning(_currentLevel);
+    // These two outlive the scene that opened the editor, and would cover its panel.
+    GamePort::Get().SetHomeBarShown(false);
+    YuansHTPanel::SetHT(false);
     After(SettleDelay, {this, &LevelEditorUI::StartStopEdit});
 }
 
