@@ -16,6 +16,8 @@ using Figures = std::vector<Figure>;
 
 Figures MeasurePile();
 Figures MeasureCut();
+Figures MeasureBusiestLevel();
+Figures MeasureReloads();
 
 /// The processor time that this thread spends on `work`, which other programs disturb less than real time.
 template <class Work>

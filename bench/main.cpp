@@ -13,7 +13,7 @@ namespace {
 
 using Measurement = Figures (*)();
 
-constexpr Measurement Measurements[] = {MeasurePile, MeasureCut};
+constexpr Measurement Measurements[] = {MeasurePile, MeasureCut, MeasureBusiestLevel, MeasureReloads};
 
 int Print(Measurement measure) {
     try {

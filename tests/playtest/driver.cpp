@@ -58,7 +58,8 @@ std::vector<std::string> Driver::LogKeeper::Take() {
     return std::exchange(_lines, {});
 }
 
-Driver::Driver(const LaunchOptions& options) : _app(options) {}
+Driver::Driver(const LaunchOptions& options, FrameWrapper wrapper)
+    : _wrapper(std::move(wrapper)), _app(options) {}
 
 std::string Driver::Answer(std::string_view line) {
     line = Trim(line);
@@ -108,8 +109,9 @@ Driver::Json Driver::Run(std::string_view command, std::string_view argument) {
 }
 
 void Driver::Step(int frames) {
+    const auto runFrame = [this] { _app.GetEngine().RunFrame(FrameSeconds); };
     for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i)
-        _app.GetEngine().RunFrame(FrameSeconds);
+        _wrapper ? _wrapper(runFrame) : runFrame();
 }
 
 void Driver::Point(Phase phase, Vec2 position) {

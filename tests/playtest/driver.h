@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -13,7 +14,10 @@
 /// Runs the game for a script. docs/testing.md lists the commands.
 class Driver {
 public:
-    explicit Driver(const LaunchOptions& options);
+    /// Is handed the engine's part of each frame, and must run it once.
+    using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
+
+    explicit Driver(const LaunchOptions& options, FrameWrapper wrapper = {});
 
     /// One line of JSON.
     std::string Answer(std::string_view line);
@@ -42,6 +46,7 @@ private:
     void Scroll(std::string_view notches, bool withShift);
     void Type(std::string_view text);
 
+    FrameWrapper _wrapper;
     LogKeeper _log;
     App _app;
 };
