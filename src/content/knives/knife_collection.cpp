@@ -10,7 +10,7 @@ namespace {
 /// How far the tip reaches beyond the start of the cut.
 constexpr float TipOverhang = 1.3f;
 /// Turned a little about its length, a knife shows its thickness.
-const Vec3 Roll{0, -18, 0};
+const Vec3 Roll{0, -10, 0};
 
 /// The root sits on the swipe's tool, whose y axis points along the cut; "Swing" turns as the cut is made.
 Template KnifeTemplate(std::string name, Mesh mesh) {

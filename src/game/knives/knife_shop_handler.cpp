@@ -93,10 +93,12 @@ bool KnifeShopHandler::KnifeListUnlock() const {
 void KnifeShopHandler::InitKnifeData() {
     const KnifeDataList& knives = KnifeShopData.Knives;
     for (std::size_t i = 0; i < std::min(knives.size(), _knifeSelectButtons.size()); ++i)
-        _knifeSelectButtons[i]->ShowKnife(knives[i]);
-    for (const KnifeData& knife : _knifeUnlock->GetUnlockedKnives()) {
-        if (const Ref<KnifeSelectButton> button = GetKnifeButton(knife.Name())) button->Unlock();
-    }
+        SetButtonData(knives[i], *_knifeSelectButtons[i]);
+}
+
+void KnifeShopHandler::SetButtonData(const KnifeData& data, KnifeSelectButton& button) {
+    if (std::ranges::count(_knifeUnlock->GetUnlockedKnives(), data) > 0) button.Unlock();
+    button.ShowKnife(data);
 }
 
 // The selection

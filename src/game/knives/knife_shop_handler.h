@@ -53,6 +53,7 @@ private:
     void OnFrame() override;
 
     void InitKnifeData();
+    void SetButtonData(const KnifeData& data, KnifeSelectButton& button);
     void Change3DObject(const KnifeData& knife);
     void SetUnlockPriceText();
     Routine UnlockRandom();
