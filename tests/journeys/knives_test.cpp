@@ -1,4 +1,4 @@
-#include "journeys/support/play.h"
+#include "journeys/support/kit_play.h"
 
 namespace {
 
@@ -100,6 +100,18 @@ TEST_F(Knives, TheThreeStarOfferIsRefusedAndDoesNotComeBack) {
     Wait(1);
     ExpectHomeView();
     EXPECT_EQ(State()["knife"], "chef");
+}
+
+using KnivesWithKit = KitPlay;
+
+TEST_F(KnivesWithKit, AnOfferThatIsDueAtTheLaunchComesBeforeTheKitsPage) {
+    SkipFirstRun();
+    SetSaved("LastLoadedLevel", 3);
+    SetSaved("LastLevelStars", 3);
+    Launch();
+    Tap("UnlockRewardedButton");
+    Tap("TabLevel");
+    EXPECT_TRUE(CanTap("ButStartGame"));
 }
 
 }  // namespace

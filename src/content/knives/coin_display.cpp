@@ -37,7 +37,7 @@ void AddCounter(UICurrencyHandler& display, Node& parent) {
 }  // namespace
 
 void BuildCoinDisplay(const GameScreens& screens) {
-    // A canvas of its own, because the balance stays on show in the shop and on the unlock screen.
+    // A canvas of its own, because the balance stays on show in the shop.
     Node& canvas = MakeCanvas(Node::Create("Currency"), ScreenOrder::Coins);
     canvas.Add<CurrencyHandler>();
     UICurrencyHandler& display = canvas.Add<UICurrencyHandler>();

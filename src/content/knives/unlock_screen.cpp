@@ -36,7 +36,8 @@ Node& Bind(Button& button, Listener<> action) {
 }  // namespace
 
 void AddUnlockScreen(KnifeUnlock& unlock) {
-    Node& screen = MakeCanvas(unlock.GetNode().AddChild("UnlockScreen"), ScreenOrder::KnifeUnlock);
+    // Over the kit: a launch can bring the offer and one of the kit's pages at once.
+    Node& screen = MakeCanvas(unlock.GetNode().AddChild("UnlockScreen"), Order::Kit + 1);
     unlock.UnlockScreen = screen;
     Backdrop(screen, "Backdrop", Color::Hex(0x3a2f8f), Color::Hex(0xb45cd0));
     Node& panel = Group(screen, "Panel");

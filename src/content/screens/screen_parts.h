@@ -12,10 +12,9 @@ inline constexpr float CardWidth = 510;
 namespace ScreenOrder {
 /// It stays in reach on the end screens.
 inline constexpr int SettingsButton = Theme::Order::Screens + 1;
-inline constexpr int KnifeUnlock = Theme::Order::Shop + 1;
-inline constexpr int Coins = Theme::Order::Shop + 2;
-inline constexpr int Revive = Theme::Order::Shop + 3;
-inline constexpr int Settings = Theme::Order::Shop + 4;
+inline constexpr int Coins = Theme::Order::Shop + 1;
+inline constexpr int Revive = Theme::Order::Shop + 2;
+inline constexpr int Settings = Theme::Order::Shop + 3;
 }  // namespace ScreenOrder
 
 /// Sorts a part of a canvas on its own; it keeps that canvas's hit tester.
