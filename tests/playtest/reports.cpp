@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
+#include "engine/physics/hinge.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@
 #include "game/level/game_play_handler.h"
 #include "game/pieces/slicable_data.h"
 #include "game/swipe/cutting_ui.h"
+#include "game/scene_names.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -37,16 +39,25 @@ Json ToJson(const PhoneValue& value) {
         value);
 }
 
+Json PixelOf(Vec2 world) {
+    const Vec2 pixel = FlipY(Camera::Main()->WorldToScreenPoint(Vec3(world, 0)));
+    return {Pixels(pixel.x), Pixels(pixel.y)};
+}
+
+Json JointsReport() {
+    Json joints = Json::array();
+    for (const Ref<HingeJoint2D>& hinge : FindAll<HingeJoint2D>()) {
+        if (hinge->ConnectedBody()) joints.push_back({PixelOf(hinge->Pivot()), PixelOf(hinge->HeldPoint())});
+    }
+    return joints;
+}
+
 Json PieceReport(const Node& piece) {
-    const Ref<Camera> camera = Camera::Main();
     const Polygon& shape = piece.Get<PolygonCollider2D>()->Shape();
     Json rings = Json::array();
     shape.ForEachRing([&](const Ring& ring) {
         Json& points = rings.emplace_back(Json::array());
-        for (const Vec2& point : ring) {
-            const Vec2 pixel = FlipY(camera->WorldToScreenPoint(piece.TransformPoint(Vec3(point, 0))));
-            points.push_back({Pixels(pixel.x), Pixels(pixel.y)});
-        }
+        for (const Vec2& point : ring) points.push_back(PixelOf(piece.TransformPoint(Vec3(point, 0))));
     });
     return {{"area", shape.Area()}, {"rings", rings}};
 }
@@ -67,18 +78,22 @@ Json ScreenReport() {
 Json StateReport() {
     const Ref<UIProgressHandler> hud = Find<UIProgressHandler>(Include::Inactive);
     const Ref<CuttingUI> cutting = Find<CuttingUI>();
+    const Ref<Node> level = FindWithTag(Tags::Level);
     Json pieces = Json::array();
     for (const Ref<SlicableData>& piece : FindAll<SlicableData>())
         pieces.push_back(PieceReport(piece->GetNode()));
     return {{"scene", Scenes::ActiveName()},
             {"gameState", NameOf(GamePlayHandler::GameState)},
             {"timeScale", Time::Scale()},
+            {"sceneTime", Scenes::TimeSinceLoad()},
             {"level", hud ? hud->CurrentLevel() : 0},
+            {"levelName", level ? level->Name() : ""},
             {"progress", hud ? hud->GetProgress() : 0},
             {"stars", hud ? hud->GetStars() : 0},
             {"knife", cutting ? cutting->CuttingWeaponPrefab.name : ""},
             {"objects", Node::LiveCount()},
-            {"pieces", pieces}};
+            {"pieces", pieces},
+            {"joints", JointsReport()}};
 }
 
 Json CallsReport(const std::vector<PhoneCall>& calls) {

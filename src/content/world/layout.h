@@ -24,6 +24,7 @@ enum class Depth {
     Sky = -100,
     Scenery,
     Stain,
+    Carrier,
     Rope,
     Fruit,
     Obstacle,

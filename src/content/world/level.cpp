@@ -30,6 +30,8 @@ struct PlacedFruit {
     float angle = 0;
     std::vector<Vec2> ropes;
     std::vector<Vec2> pins;
+    /// What the hooks and pins ride on.
+    std::optional<Obstacle> carrier;
 
     Vec2 ToLocal(Vec2 world) const {
         return DirectionOf(AngleOf(world - at) - angle) * glm::distance(world, at);
@@ -46,7 +48,7 @@ struct Scenery {
 };
 
 PlacedFruit ReadPlacedFruit(const JsonField& field) {
-    field.AllowOnly({"kind", "at", "scale", "angle", "ropes", "pins"});
+    field.AllowOnly({"kind", "at", "scale", "angle", "ropes", "pins", "carrier"});
     PlacedFruit placed{Fruit::NamedBy(field["kind"]).Scaled(ReadPositive(field, "scale", 1)),
                        ReadPoint(field["at"]), field.Get("angle", 0.0f)};
     const auto isOnFruit = [&](Vec2 point) { return placed.fruit.shape.Contains(placed.ToLocal(point)); };
@@ -55,6 +57,11 @@ PlacedFruit ReadPlacedFruit(const JsonField& field) {
     }
     for (const JsonField& pin : ItemsOf(field, "pins")) {
         if (!isOnFruit(placed.pins.emplace_back(ReadPoint(pin)))) pin.Fail("must lie on the fruit");
+    }
+    if (const auto carrier = field.Find("carrier")) {
+        if (placed.ropes.empty() && placed.pins.empty()) carrier->Fail("needs \"ropes\" or \"pins\"");
+        placed.carrier = Obstacle::Read(*carrier);
+        placed.carrier->solid = false;
     }
     return placed;
 }
@@ -77,15 +84,17 @@ void AddPlacedFruit(Node& parent, const PlacedFruit& placed) {
     Body2D& body = *node.Get<Body2D>();
     if (!placed.ropes.empty() || !placed.pins.empty()) body.SetConstraints(BodyConstraints::None());
 
+    Node& mount = placed.carrier ? placed.carrier->AddTo(parent) : holder;
+    const Vec2 origin = placed.carrier ? placed.carrier->pivot : placed.at;
     for (const Vec2& hook : placed.ropes) {
-        Node& screw = AddScrew(holder, hook - placed.at, 0.42f);
+        Node& screw = AddScrew(mount, hook - origin, 0.42f);
         screw.Add<HingeJoint2D>().ConnectByRope(body, KnotFor(placed.fruit.shape, placed.ToLocal(hook)));
         RopeRenderer& rope = AddRenderer<RopeRenderer>(screw, Depth::Rope);
         rope.material.color = Palette::Cream;
         rope.castsShadow = true;
     }
     for (const Vec2& point : placed.pins) {
-        Node& screw = AddScrew(holder, point - placed.at, 0.46f);
+        Node& screw = AddScrew(mount, point - origin, 0.46f);
         screw.Add<HingeJoint2D>().Connect(body);
         screw.Add<FruitPin>();
     }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float BarWidth = 0.55f;
 constexpr float WaferWidth = 0.55f;
+constexpr float TrackWidth = 0.16f;
 constexpr PhysicsMaterial2D Slippery{.friction = 0.05f};
 const Vec2 LipOffset{0, -0.1f};
 
@@ -52,6 +53,19 @@ Ring Landmarks(const Obstacle& obstacle) {
     }
     for (const Polygon& polygon : obstacle.polygons) points.push_back(polygon.Centroid());
     return points;
+}
+
+/// What turns on an axle shows it, and a wheel has studs so that it is seen to turn.
+Ring ScrewsOf(const Obstacle& obstacle) {
+    const auto axle = std::ranges::find_if(obstacle.capsules, [&](const Obstacle::Capsule& capsule) {
+        return glm::distance(NearestOnSegment(capsule.from, capsule.to, obstacle.pivot), obstacle.pivot) <
+               capsule.radius;
+    });
+    if (!obstacle.Turns() || axle == obstacle.capsules.end()) return Landmarks(obstacle);
+    Ring screws =
+        axle->from == axle->to ? Polygon::Regular(0.68f * axle->radius, 5, axle->from).outline : Ring();
+    screws.push_back(obstacle.pivot);
+    return screws;
 }
 
 Ring OutlineOf(const Obstacle::Capsule& capsule) {
@@ -120,6 +134,13 @@ void AddMotion(Node& node, const Obstacle& obstacle) {
     }
 }
 
+/// A groove that shows how far an obstacle travels.
+void AddTrack(Node& parent, Vec2 from, Vec2 to) {
+    const Mesh groove = Meshes::Polygon(OutlineOf({from, to, TrackWidth / 2}));
+    AddRenderer<MeshRenderer>(parent.AddChild("Track"), Depth::Stain, groove).material.color =
+        Palette::Ink.WithAlpha(0.2f);
+}
+
 void AddBounceAnimation(Node& look) {
     const auto quiver = [](Node& node, float t) {
         node.SetLocalScale(1 + 0.12f * std::sin(3 * Pi * t) * (1 - t));
@@ -133,8 +154,8 @@ void AddBounceAnimation(Node& look) {
 }  // namespace
 
 Obstacle Obstacle::Read(const JsonField& field) {
-    field.AllowOnly(
-        {"bar", "width", "disc", "radius", "polygon", "shapes", "pivot", "spin", "swing", "move", "bounce"});
+    field.AllowOnly({"bar", "width", "disc", "radius", "polygon", "shapes", "pivot", "spin", "swing", "move",
+                     "bounce", "grip"});
     Obstacle obstacle;
     if (const auto shapes = field.Find("shapes")) {
         for (const JsonField& shape : SomeItems(*shapes)) {
@@ -152,29 +173,33 @@ Obstacle Obstacle::Read(const JsonField& field) {
         obstacle.swing = ReadTravel(*swing, (*swing)["by"].As<float>());
     if (const auto move = field.Find("move")) obstacle.move = ReadTravel(*move, ReadPoint((*move)["by"]));
     if (const auto bounce = field.Find("bounce")) obstacle.bounce = ReadPositive(*bounce);
+    if (const auto grip = field.Find("grip")) obstacle.grip = ReadPositive(*grip);
     if (obstacle.swing && obstacle.spin != 0) field["spin"].Fail("cannot go with \"swing\"");
     return obstacle;
 }
 
-void Obstacle::AddTo(Node& parent) const {
-    const bool turns = swing || spin != 0;
-    const bool moves = turns || move;
+Node& Obstacle::AddTo(Node& parent) const {
+    const bool moves = Turns() || move;
+    if (move) AddTrack(parent, pivot, pivot + move->by);
     Node& node = AddAt(parent, "Obstacle", pivot);
     node.SetTag(bounce ? Tags::ObstacleBouncy : Tags::Obstacle);
     node.Add<Body2D>(moves ? BodyType::Kinematic : BodyType::Static)
-        .SetSharedMaterial(std::make_shared<PhysicsMaterial2D>(Slippery));
-    AddColliders(node, *this);
+        .SetSharedMaterial(
+            std::make_shared<PhysicsMaterial2D>(grip ? PhysicsMaterial2D{.friction = *grip} : Slippery));
+    if (solid) AddColliders(node, *this);
     AddMotion(node, *this);
 
     Node& look = node.AddChild("Look");
-    AddRenderer<MeshRenderer>(look, Depth::Obstacle, MeshOf(*this)).castsShadow = true;
+    AddRenderer<MeshRenderer>(look, solid ? Depth::Obstacle : Depth::Carrier, MeshOf(*this)).castsShadow =
+        true;
     using enum ObstacleTypeEnum;
     look.Add<ObstacleZoningData>(bounce ? BouncyObstacle : moves ? MovingObstacle : Obstalce);
-    for (const Vec2& point : turns ? Ring{pivot} : Landmarks(*this)) AddScrew(look, point - pivot);
+    for (const Vec2& point : ScrewsOf(*this)) AddScrew(look, point - pivot);
     if (bounce) {
         node.Add<BouncyBarObstacle>().Bounciness = *bounce;
         AddBounceAnimation(look);
     }
+    return node;
 }
 
 void AddWafer(Node& parent, Vec2 from, Vec2 to) {

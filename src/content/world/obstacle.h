@@ -31,9 +31,14 @@ struct Obstacle {
     std::optional<Travel<float>> swing;
     std::optional<Travel<Vec2>> move;
     std::optional<float> bounce;
+    std::optional<float> grip;
+    /// Otherwise it lies behind the fruit and touches nothing.
+    bool solid = true;
 
     static Obstacle Read(const JsonField& field);
-    void AddTo(Node& parent) const;
+    bool Turns() const { return swing || spin != 0; }
+    /// Returns the node that moves.
+    Node& AddTo(Node& parent) const;
 };
 
 /// A plank that can be cut, pinned at both ends.

@@ -1,6 +1,9 @@
 #include "journeys/support/play.h"
 
+#include <fstream>
+
 #include "engine/core/math.h"
+#include "engine/platform/assets.h"
 
 namespace {
 
@@ -9,6 +12,25 @@ constexpr double CrumbArea = 0.05;
 constexpr int MostCuts = 300;
 /// How far a swipe reaches beyond the piece, in pixels.
 constexpr float Overshoot = 14;
+
+// As in tools/solve_levels.py.
+constexpr int StartFrame = 300;
+/// Every motion of every level repeats after this.
+constexpr int CycleFrames = 720;
+constexpr int SettleFrames = 360;
+const Vec2 RecordedScreen{720, 1280};
+
+Json SolutionOf(const std::string& level) {
+    std::ifstream file(Assets::Folder().parent_path() / "tests/journeys/solutions" / (level + ".json"));
+    if (!file) throw std::runtime_error("No recorded win for \"" + level + "\": run tools/solve_levels.py");
+    return Json::parse(file);
+}
+
+/// The field keeps to the middle of the screen, and is as wide on a tall one.
+Vec2 FromRecordedScreen(Vec2 point, const std::string& size) {
+    const Vec2 screen(std::stof(size), std::stof(size.substr(size.find('x') + 1)));
+    return screen / 2.0f + (point - RecordedScreen / 2.0f) * (screen.x / RecordedScreen.x);
+}
 
 Rect BoundsOf(const Json& piece) {
     const auto toPoint = [](const Json& point) { return Vec2(point[0].get<float>(), point[1].get<float>()); };
@@ -51,10 +73,26 @@ bool Play::CutOnce() {
     return true;
 }
 
+void Play::ReplaySolution() {
+    const Json state = State();
+    const int frame = RoundToInt(state["sceneTime"].get<float>() * 60) % CycleFrames;
+    Step((StartFrame + CycleFrames - frame) % CycleFrames);
+    for (const Json& step : SolutionOf(state["levelName"])) {
+        Step(step["wait"]);
+        if (GameState() != "Playing") return;
+        const std::array<float, 4> line = step["swipe"];
+        const Vec2 from = FromRecordedScreen({line[0], line[1]}, size);
+        const Vec2 to = FromRecordedScreen({line[2], line[3]}, size);
+        Swipe(from.x, from.y, to.x, to.y);
+    }
+    for (int frames = 0; frames < SettleFrames && GameState() == "Playing"; frames += 6) Step(6);
+}
+
 void Play::WinLevel() {
     // Every third level opens with the offer of a knife for an advert.
     if (CanTap("SkinPanel/Window/BtnClose")) Tap("SkinPanel/Window/BtnClose");
     const int completedBefore = Logged("结算关卡");
+    if (State()["scene"] == "Gameplay") ReplaySolution();
     for (int cuts = 0; cuts < MostCuts && GameState() == "Playing"; ++cuts) {
         CutOnce();
         Wait(0.3f);

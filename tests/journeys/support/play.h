@@ -12,8 +12,10 @@ protected:
     void StartLevel();
     /// Cuts the largest piece in reach in two. False when only crumbs are left.
     bool CutOnce();
-    /// Cuts until the started level is won, turns down a revive, and waits until the result is counted. What
-    /// opens over the level-completed screen is left open.
+    /// Makes the started level's recorded swipes, and gives the last pieces time to fall.
+    void ReplaySolution();
+    /// Wins the started level, by its recorded swipes and then by halving what is left. Turns down a revive
+    /// and waits until the result is counted. What opens over the level-completed screen is left open.
     void WinLevel();
     /// From the level-completed screen, declining a knife or a bonus level, to the next level's home view.
     void GoOn();
