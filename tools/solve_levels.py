@@ -59,8 +59,11 @@ class Game:
         self.process = subprocess.Popen(
             [playtest, "--data-dir", data, "--settings", data / "settings.json", "--scene", "Gameplay", "--seed", "1"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.send("step 60")
-        self.send("tap ButStartGame")
+        # Some levels open with the offer of a knife, before or after the start button.
+        for control in ("LooseItButton", "ButStartGame", "SkinPanel/Window/BtnClose"):
+            self.send("step 60")
+            if any(shown["path"].endswith(control) for shown in self.send("screen")["controls"]):
+                self.send(f"tap {control}")
         self.look()
         self.wait(START_FRAME - round(self.state["sceneTime"] * 60))
         self.whole_area = self.area()

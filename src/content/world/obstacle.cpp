@@ -180,7 +180,6 @@ Obstacle Obstacle::Read(const JsonField& field) {
 
 Node& Obstacle::AddTo(Node& parent) const {
     const bool moves = Turns() || move;
-    if (move) AddTrack(parent, pivot, pivot + move->by);
     Node& node = AddAt(parent, "Obstacle", pivot);
     node.SetTag(bounce ? Tags::ObstacleBouncy : Tags::Obstacle);
     node.Add<Body2D>(moves ? BodyType::Kinematic : BodyType::Static)
@@ -199,6 +198,7 @@ Node& Obstacle::AddTo(Node& parent) const {
         node.Add<BouncyBarObstacle>().Bounciness = *bounce;
         AddBounceAnimation(look);
     }
+    if (move) AddTrack(parent, pivot, pivot + move->by);
     return node;
 }
 

@@ -74,6 +74,8 @@ bool Play::CutOnce() {
 }
 
 void Play::ReplaySolution() {
+    // Every third level opens with the offer of a knife for an advert.
+    if (CanTap("SkinPanel/Window/BtnClose")) Tap("SkinPanel/Window/BtnClose");
     const Json state = State();
     const int frame = RoundToInt(state["sceneTime"].get<float>() * 60) % CycleFrames;
     Step((StartFrame + CycleFrames - frame) % CycleFrames);
@@ -89,8 +91,6 @@ void Play::ReplaySolution() {
 }
 
 void Play::WinLevel() {
-    // Every third level opens with the offer of a knife for an advert.
-    if (CanTap("SkinPanel/Window/BtnClose")) Tap("SkinPanel/Window/BtnClose");
     const int completedBefore = Logged("结算关卡");
     if (State()["scene"] == "Gameplay") ReplaySolution();
     for (int cuts = 0; cuts < MostCuts && GameState() == "Playing"; ++cuts) {
