@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/knives/knife_collection.h"
 #include "content/world/catalogue.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/assets.h"
@@ -18,7 +19,7 @@ std::string WithoutExtension(const std::string& asset) {
 }  // namespace
 
 std::vector<std::function<void()>> WarmUpJobs() {
-    std::vector<std::function<void()>> jobs{Catalogue::Get};
+    std::vector<std::function<void()>> jobs{Catalogue::Get, KnifeCollection};
     const std::vector<std::string> pictures = Assets::List("art");
     for (auto first = pictures.begin(); first != pictures.end();) {
         const auto last = std::ranges::next(first, PicturesPerJob, pictures.end());
