@@ -71,9 +71,9 @@ Node& AddEarnMoreAndEnvelope(Node& bar, UIManager& home) {
     earnMore.onClick.Add({&home, &UIManager::onClickHuodong});
     home.handZhuanqian = SmallHand(earnMore.GetNode(), "handZhuanqian");
 
-    // It starts in the column and ends half beyond the screen's edge.
-    constexpr float drift = 53;
-    Node& lane = Group(entry, "Lane", At(Anchor::TopRight, {-ButFlotage::EndX, -590}, {0, 0}));
+    // It drifts to the screen's edge.
+    constexpr float drift = 44;
+    Node& lane = Group(entry, "Lane", At(Anchor::TopRight, {-48 - ButFlotage::EndX, -590}, {0, 0}));
     Node& envelope = TouchArea(lane, "ButFlotage", At({ButFlotage::EndX - drift, 0}, {96, 96})).GetNode();
     envelope.Add<ButFlotage>();
     Sway(Picture(envelope, "Picture", "cash/winged_envelope", Fill()).GetNode(), 9);

@@ -1,4 +1,5 @@
 #include "cash_ui/bar/details_panel.h"
+#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/dividend_cards.h"
 #include "cash_ui/bar/small_widgets.h"
 #include "cash_ui/bar/ui_manager.h"

@@ -1,4 +1,5 @@
 #include "cash_ui/bar/choujiang_jiangli.h"
+#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/choujiang_panel.h"
 #include "cash_ui/bar/small_widgets.h"
 #include "content/cash_bar/parts.h"

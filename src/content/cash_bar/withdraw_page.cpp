@@ -1,4 +1,5 @@
 #include "cash_ui/bar/withdraw_deposit_panel.h"
+#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/zhongjiang_race.h"
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"

@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay_scene.h"
 
+#include "content/cash_bar/cash_bar.h"
 #include "content/devtools/debug_openers.h"
 #include "content/kit/kit.h"
 #include "content/knives/coin_display.h"
@@ -24,7 +25,10 @@ GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
     BuildKnifeShop(screens);
     BuildExitDialog(screens);
     AddDebugOpeners(screens);
-    if (options.loadsLevel) BuildKit(*screens.startGame);
+    if (options.loadsLevel) {
+        BuildCashBar(screens);
+        BuildKit(*screens.startGame);
+    }
     return world;
 }
 
