@@ -1,6 +1,7 @@
 #include "journeys/support/monkey.h"
 
 #include <cstdlib>
+#include <regex>
 
 #include "engine/core/format.h"
 
@@ -29,8 +30,10 @@ TEST_F(Monkey, TheSameSeedGivesTheSameGame) {
             remove_all(file.path());
         date = "2025-03-10T09:00:00";
         Rampage(6'000);
-        return State().dump() + Send("screen").dump() + dataFolder.Read("SaveData") +
-               dataFolder.Read("Preferences.json");
+        // The stored avatar's address names the back end's port, which is whichever was free.
+        const std::string preferences =
+            std::regex_replace(dataFolder.Read("Preferences.json"), std::regex(R"(127\.0\.0\.1:\d+)"), "");
+        return State().dump() + Send("screen").dump() + dataFolder.Read("SaveData") + preferences;
     };
     EXPECT_EQ(play(), play());
 }

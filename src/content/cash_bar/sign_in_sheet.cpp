@@ -66,7 +66,10 @@ void AddOnlineRewards(Node& sheet) {
 UIAnimator& BuildSignInPanel(Node& canvas) {
     auto& panel = Popup(canvas, "SignInPanel").Add<SignInPanel>();
     Node& sheet = Sheet(panel.GetNode(), "每日签到", {630, 930});
-    Text(sheet, "Note", "每天看一段视频签到，连续7天红包更大", Across(Anchor::Top, -106, 40, 40), 26, Palette::Slate);
+    // Clear of the advert strip.
+    UiRect::Of(sheet).SetAnchoredPosition({0, 80});
+    Text(sheet, "Note", "每天看一段视频签到，连续7天红包更大", Across(Anchor::Top, -106, 40, 40), 26,
+         Palette::Slate);
     for (int i = 0; i < std::ssize(panel._SignInItem); ++i) panel._SignInItem[i] = AddDay(sheet, i);
     AddOnlineRewards(sheet);
     panel._ButClose = SheetClose(sheet, "_ButClose");

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
+#include "engine/ui/visibility_group.h"
 #include "standins/phone/look.h"
 
 using namespace PhoneLook;
@@ -28,6 +29,16 @@ bool CoversAControl(const Rect& area) {
     });
 }
 
+/// Only the text of the card or page in front counts, not what lies dimmed behind it.
+bool CoversText(const Rect& area) {
+    const Ref<Node> ground = UiInput::HitTest(area.Center());
+    if (!ground || !ground->Parent()) return false;
+    return std::ranges::any_of(ground->Parent()->GetAllInChildren<Label>(), [&area](const Ref<Label>& label) {
+        return VisibilityGroup::Shows(label->GetNode()) &&
+               !label->GetRect().LocalToScreen(label->Lines().Extent()).Intersection(area).IsEmpty();
+    });
+}
+
 class StepAside final : public Component {
 public:
     explicit StepAside(Ref<UiRect> placeholder) : _placeholder(placeholder) {}
@@ -35,7 +46,8 @@ public:
 private:
     void OnStart() override { OnFrame(); }
     void OnFrame() override {
-        _placeholder->GetNode().SetActive(!CoversAControl(_placeholder->ScreenRect()));
+        const Rect area = _placeholder->ScreenRect();
+        _placeholder->GetNode().SetActive(!CoversAControl(area) && !CoversText(area));
     }
 
     Ref<UiRect> _placeholder;
