@@ -80,6 +80,8 @@ TEST_F(FirstRun, LeadsFromTheLoginThroughTheFreeEnvelopeToALevelAndItsEnvelope) 
     WaitForControl("worldItem");
     Wait(1);
     EXPECT_TRUE(Funnel().empty());
+    Wait(3);
+    EXPECT_EQ(Logged("网络错误重新加载"), 0) << "the stored avatar is still to be had";
 }
 
 TEST_F(FirstRun, WorksWithEveryServerUnreachable) {

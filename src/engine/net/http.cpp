@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <list>
+#include <map>
 #include <thread>
 
 #include <fmt/core.h>
@@ -35,6 +36,7 @@ struct Exchange {
 };
 
 std::list<Exchange> exchanges;
+std::map<std::string, std::string> routes;
 bool inStepWithFrames = false;
 
 void CompleteAll() {
@@ -59,8 +61,13 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
 
 void Http::Send(HttpRequest request, Listener<const HttpResponse&> done,
                 std::function<void(const HttpResponse&)> inspect) {
+    if (const auto route = routes.find(request.url); route != routes.end()) request.url = route->second;
     Exchange& exchange = exchanges.emplace_back(std::move(request), std::move(done), std::move(inspect));
     if (!inStepWithFrames) exchange.SetOut();
+}
+
+void Http::Reroute(std::string url, std::string to) {
+    routes[std::move(url)] = std::move(to);
 }
 
 std::string Http::Escape(std::string_view text) {

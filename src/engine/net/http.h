@@ -60,6 +60,9 @@ void SendAndRead(HttpRequest request, std::function<Outcome(const HttpResponse&)
          [read, outcome](const HttpResponse& response) { outcome->emplace(read(response)); });
 }
 
+/// From now on, a request for exactly this URL goes to the other.
+void Reroute(std::string url, std::string to);
+
 /// The text as one value of a URL's query.
 std::string Escape(std::string_view text);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/failures.h"
 #include "engine/core/format.h"
+#include "engine/net/http.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/clock.h"
 #include "standins/backend/reward_server.h"
@@ -106,7 +107,9 @@ private:
     std::jthread _listening;
 };
 
-StandInBackend::StandInBackend(const BackendOptions& options) : _server(std::make_unique<Server>(options)) {}
+StandInBackend::StandInBackend(const BackendOptions& options) : _server(std::make_unique<Server>(options)) {
+    Http::Reroute(AvatarUrl(), Url() + AvatarPath);
+}
 
 StandInBackend::~StandInBackend() = default;
 
@@ -125,7 +128,7 @@ std::vector<std::string> StandInBackend::DateSources() const {
 }
 
 std::string StandInBackend::AvatarUrl() const {
-    return Url() + AvatarPath;
+    return std::string("http://stand-in.invalid") + AvatarPath;
 }
 
 std::string StandInBackend::ConsentUrl() const {

@@ -26,6 +26,7 @@ public:
     std::string Url() const;
     /// Three URLs.
     std::vector<std::string> DateSources() const;
+    /// The same in every run, because the game stores it; it is rerouted to this run's port.
     std::string AvatarUrl() const;
     /// Answers 403: no consent is required.
     std::string ConsentUrl() const;

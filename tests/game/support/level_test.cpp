@@ -1,9 +1,11 @@
 #include "game/support/level_test.h"
 
+#include "cash_ui/kit/skin_panel.h"
 #include "content/kit/kit.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/world/fruit.h"
 #include "content/world/level.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspection.h"
 #include "game/level/bonus_level_handler.h"
@@ -25,6 +27,8 @@ std::optional<Vec2> ControlCenter(std::string_view path) {
 LevelTest::LevelTest()
     : _phone({.answers = {{"GetCash", std::string("0")}}, .adverts = AdvertPolicy::Reward}) {
     RegisterKitTemplates();
+    // The knife offer, which would cover every third level, has been refused for good.
+    Prefs::SetInt(QMTOOL::SkinPanel::RefusalsKey, 3);
     Scenes::Register({"Empty", [] {}});
     Scenes::Register({"Gameplay", [this] { BuildScene(); }});
     // The services come with the first scene, and tests want them before theirs starts.
