@@ -1,7 +1,7 @@
 #include "engine/core/format.h"
 #include "engine/platform/files.h"
 #include "engine/render/image_codec.h"
-#include "journeys/support/play.h"
+#include "journeys/support/kit_play.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ Bitmap ReadPicture(const std::filesystem::path& file) {
     return ImageCodec::Decode(Files::Read(file).value()).value();
 }
 
-class DeveloperTools : public Play {
+class DeveloperTools : public KitPlay {
 protected:
     DeveloperTools() { SwitchCashOff(); }
 
@@ -234,6 +234,18 @@ TEST_F(DeveloperTools, TheKeysMoveTheCameraAndTakeAScreenshot) {
     }
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(std::pair(shots[0].width, shots[0].height), std::pair(1440, 2560));
+}
+
+TEST_F(DeveloperTools, TheKeyTStopsACashPopupsCountdown) {
+    settings = Json::object();
+    SkipFirstRun();
+    Launch();
+    Tap("TabLevel");
+    Tap("TimeLimitBut");
+    WaitUntil("the countdown", [this] { return TextAt("_Timetext") == "2"; });
+    Send("key T");
+    Wait(4);
+    EXPECT_EQ(TextAt("_Timetext"), "2");
 }
 
 TEST_F(DeveloperTools, A3DFruitIsCutInTwoSlicedByTheBlenderAndTurnedIntoJuice) {

@@ -17,9 +17,10 @@ namespace {
 
 const Vec3 NewFruitPosition{0, 3.5f, 0};
 
-/// Those of the endless cycle, which has no tutorial, less the ones that drop their own fruit.
+/// Of every level but the first, which has the tutorial, and those that drop their own fruit.
 LevelDataList Layouts() {
-    LevelDataList layouts = Catalogue::Get().groups.front().RandomLevelList;
+    LevelDataList layouts = Catalogue::Get().groups.front().LevelList;
+    layouts.erase(layouts.begin());
     std::erase_if(layouts, [](const LevelData& level) { return level.FallingObjectsEnabled; });
     return layouts;
 }
