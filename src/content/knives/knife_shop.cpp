@@ -71,8 +71,8 @@ void AddShopCanvas(KnifeShopHandler& shop, Ref<CanvasPanelsUIHandler> panels) {
     AddKnifePanel(canvas, shop.KnifeShopData.Knives);
     AddBuyButton(canvas, shop);
 
-    Button& close =
-        WithFeedback(IconButton(canvas, "CloseShopButton", "close", At(Anchor::TopRight, {-56, -60}, {80, 80})));
+    Button& close = WithFeedback(
+        IconButton(canvas, "CloseShopButton", "close", At(Anchor::TopRight, {-56, -60}, {80, 80})));
     close.onClick.Add({panels, &CanvasPanelsUIHandler::CloseKnifeShop});
     close.onClick.Add({panels, &CanvasPanelsUIHandler::BackHome});
 }
@@ -93,6 +93,8 @@ void BuildKnifeShop(const GameScreens& screens) {
 
     AddUnlockScreen(unlock);
     AddShopCanvas(shop, screens.panels);
+    shop.curtain = AddBlankScreen(root, "Curtain");
+    shop.curtain->SetActive(false);
     screens.panels->KnifeShop = shop;
     screens.panels->ShopIndicator = screens.shopIndicator;
 }

@@ -35,11 +35,16 @@ Node& Bind(Button& button, Listener<> action) {
 
 }  // namespace
 
-void AddUnlockScreen(KnifeUnlock& unlock) {
+Node& AddBlankScreen(Node& parent, std::string name) {
     // Over the kit: a launch can bring the offer and one of the kit's pages at once.
-    Node& screen = MakeCanvas(unlock.GetNode().AddChild("UnlockScreen"), Order::Kit + 1);
-    unlock.UnlockScreen = screen;
+    Node& screen = MakeCanvas(parent.AddChild(std::move(name)), Order::Kit + 1);
     Backdrop(screen, "Backdrop", Color::Hex(0x3a2f8f), Color::Hex(0xb45cd0));
+    return screen;
+}
+
+void AddUnlockScreen(KnifeUnlock& unlock) {
+    Node& screen = AddBlankScreen(unlock.GetNode(), "UnlockScreen");
+    unlock.UnlockScreen = screen;
     Node& panel = Group(screen, "Panel");
     AddChest(panel);
     PopIn(Title(panel, "Title", "NEW KNIFE!", At({0, 506}, {CardWidth, 80}), 68, Palette::Gold).GetNode());

@@ -20,7 +20,8 @@ GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
     const GameplayWorld world = BuildGameplayWorld(options);
     const GameScreens screens =
         BuildGameScreens(*world.flow, *world.bonusLevels, *world.cutting, *world.fovAdjuster);
-    world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(screens.blenderMeter);
+    for (const Ref<Node>& gauge : {screens.blenderMeter, screens.allowance})
+        world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(gauge);
     BuildCoinDisplay(screens);
     BuildKnifeShop(screens);
     BuildExitDialog(screens);

@@ -15,6 +15,8 @@ struct GameScreens {
     Ref<CanvasPanelsUIHandler> panels;
     /// Drawn over the blender's base, so it has to go when the camera leaves the blender.
     Ref<Node> blenderMeter;
+    /// The cuts or the swipe time left, which mean nothing once the juice pours.
+    Ref<Node> allowance;
 
     Ref<Button> startGame;
     /// On show until the level is started.

@@ -59,10 +59,11 @@ void BuildSwipeMeter(Node& corner, UIProgressHandler& hud) {
     hud._timeLeftImage = Plate(meter, "TimeLeft", bar, Palette::Gold, Pill);
 }
 
-void BuildTopRow(Node& canvas, UIProgressHandler& hud) {
+void BuildTopRow(Node& canvas, UIProgressHandler& hud, GameScreens& screens) {
     Node& left = Group(canvas, "LeftSideTop", At(Anchor::TopLeft, {118, -126}, {204, 48}));
     BuildCutCounter(left, hud);
     BuildSwipeMeter(left, hud);
+    screens.allowance = left;
 
     Node& middle = Group(canvas, "Progression", At(Anchor::Top, {0, -58}, {270, 68}));
     hud._currentLevel = Title(middle, "CurrentLevel", "", Fill(), 44, Colors::White);
@@ -139,7 +140,7 @@ void BuildHud(Node& mainCanvas, GamePlayHandler& flow, GameScreens& screens) {
 
     Node& canvas = Group(mainCanvas, "GameCanvas");
     screens.panels->GamePlayCanvas = canvas;
-    BuildTopRow(canvas, hud);
+    BuildTopRow(canvas, hud, screens);
     BuildSettingsButton(canvas, screens);
     BuildLowerRightButtons(canvas, flow, screens);
 }

@@ -83,7 +83,7 @@ void BuildBonusPicture(Node& window, BonusLevelHandler& bonus) {
 
     // The rules give both the next bonus level's picture.
     Image& outline = Picture(picture, "BonusProgressionOutline", "ui/disc", Fill(Margins::All(6)),
-                             Palette::Ink.WithAlpha(0.16f));
+                             Colors::White.WithAlpha(0.28f));
     Picture(outline.GetNode(), "Fill", "ui/disc", Fill()).fillMethod = FillMethod::FromBottom;
     bonus.BonusProgressionImage = outline;
 

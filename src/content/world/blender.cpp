@@ -20,6 +20,8 @@ using namespace Layout;
 constexpr float WallThickness = 0.2f;
 /// Above the jug's floor. No piece that is too large to be shredded fits below it.
 constexpr float CutHeight = 1.1f;
+/// Keeps the drops and bits within the glass as it is drawn.
+constexpr float BurstHalfWidth = 1.9f;
 
 /// Upright and without friction, so that whatever passes the mouth reaches the floor; sloping inwards at the
 /// top, so that nothing stays on the rim.
@@ -54,6 +56,7 @@ ParticleSystem& AddBurst(Node& node, Spread speed, Spread size) {
     burst.lifetime = {0.4f, 0.8f};
     burst.gravity = 24;
     burst.maxParticles = 120;
+    burst.enclosure = Rect{{-BurstHalfWidth, JugFloor - 0.2f}, {BurstHalfWidth, JugFloor + JugHeight}};
     return burst;
 }
 
@@ -79,8 +82,11 @@ void AddShredder(Node& blender) {
     slicer.Add<Slicer>().straightLine.addForce = false;
     slicer.Add<CustomSlicer>();
 
-    ParticleSystem& bits = AddBurst(AddAt(shredder, "Bits", {0, 0.4f}), {4, 12}, {0.12f, 0.28f});
-    bits.shape.radius = 1;
+    // They start where the piece lay, so that it seems to burst into them.
+    ParticleSystem& bits = AddBurst(AddAt(shredder, "Bits", {0, 1}), {3, 10}, {0.2f, 0.5f});
+    bits.shape = {.kind = EmitterShape::Kind::Box, .size = {3, 1.6f}, .angle = 35};
+    bits.startAngle = {0, 360};
+    bits.sizeOverLife = {{0, 1}, {1, 0.4f}};
     bits.material.sprite = Art("effects/bit");
     bits.spin = {-500, 500};
 
@@ -143,5 +149,7 @@ BlenderLook BuildBlender() {
     AddSprayWalls(blender);
     AddShredder(blender);
     AddBlenderBursts(blender);
-    return AddBlenderLook(blender);
+    BlenderLook look = AddBlenderLook(blender);
+    look.spray = blender.Find("Shredder/Spray");
+    return look;
 }

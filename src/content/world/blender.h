@@ -12,6 +12,8 @@ struct BlenderLook {
     Ref<Node> lip;
     Ref<Node> blades;
     Ref<Node> stopper;
+    /// The drops in flight. Empty for a blender that is only a picture.
+    Ref<Node> spray;
     Ref<JuiceVessel> juice;
 };
 

@@ -136,6 +136,7 @@ CameraMovementHandler& BuildPouring(GamePlayHandler& flow, const BlenderLook& bl
     first.ObjectsToSlide = {drink.GetNode(), blender.base};
     first.ObjectXMovement = SlideDistance;
     first.ObjectsToUnParent = {blender.jug};
+    first.ObjectsToHideBeforeCameraMovement = {blender.spray};
     first.ObjectsToActivateBeforeCameraMovement = {stage, AddCurtain(cameras)};
     first.ObjectsToHideAfterCameraMovement = {cameras.sky};
 

@@ -12,6 +12,8 @@ constexpr float SwayRate = 4;
 constexpr float FlipRate = 9;
 /// A flipping scrap never gets thinner than this share of its height.
 constexpr float ThinnestFlip = 0.2f;
+/// The share of its speed that a particle keeps off the side of an enclosure.
+constexpr float Rebound = 0.4f;
 
 struct Launch {
     Vec2 position;
@@ -30,6 +32,13 @@ Launch PickLaunch(const EmitterShape& shape, RandomSource& random) {
     }
     const Vec2 outwards = DirectionOf(side * 180);
     return {outwards * shape.radius * std::sqrt(random.Value()), outwards};
+}
+
+void Confine(Particle& particle, const Rect& enclosure) {
+    const float x = std::clamp(particle.position.x, enclosure.min.x, enclosure.max.x);
+    if ((particle.position.x - x) * particle.velocity.x > 0) particle.velocity.x *= -Rebound;
+    particle.position.x = x;
+    if (particle.position.y < enclosure.min.y) particle.age = particle.lifetime;
 }
 
 std::array<Vertex, 4> QuadOf(const Particle& particle, const ParticleSystem& system) {
@@ -128,6 +137,7 @@ void ParticleSystem::Advance() {
         particle.position += Vec3(particle.velocity * seconds, 0);
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
+        if (enclosure) Confine(particle, *enclosure);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

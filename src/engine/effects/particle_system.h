@@ -96,6 +96,8 @@ public:
     float flutter = 0;
     /// Above 0 a particle points along its way, longer by this share for each unit of speed.
     float stretch = 0;
+    /// A box open at the top: particles rebound from its sides and end at its floor.
+    std::optional<Rect> enclosure;
     Curve sizeOverLife{{0, 1}};
     Curve alphaOverLife{{0.7f, 1}, {1, 0}};
 

@@ -30,6 +30,8 @@ void ShedderDestroyer::OnStart() {
     _doubleTime = Find<DoubleTimeTap>(Include::Inactive);
     _shreddingWait = CutDelay;
     if (TryGetService(_evMan)) _evMan->Connect<OnLevelProgress>({this, &ShedderDestroyer::SpawnLiquid});
+    for (const Ref<FluidSpawner>& outlet : LiquidSprinklers)
+        _sprinklersRotation.push_back(outlet->GetNode().Angle());
     if (!LiquidSprinklers.empty()) _lastPos = _startPos = LiquidSprinklers.front()->GetNode().Position();
 }
 
@@ -103,8 +105,9 @@ void ShedderDestroyer::SpawnLiquid(const OnLevelProgress& progress) {
 }
 
 void ShedderDestroyer::Spray(const Gradient& colors, Vec2 direction, float particleSize) {
-    for (const Ref<FluidSpawner>& outlet : LiquidSprinklers) {
-        outlet->GetNode().SetAngle(AngleOf(direction));
+    for (std::size_t i = 0; i < LiquidSprinklers.size(); ++i) {
+        const Ref<FluidSpawner> outlet = LiquidSprinklers[i];
+        outlet->GetNode().SetAngle(AngleOf(direction) - _sprinklersRotation.at(i));
         outlet->particleSize = particleSize;
         outlet->fillColor = colors.Evaluate(Random().Value());
         outlet->StartSpawning(1);

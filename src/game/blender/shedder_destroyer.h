@@ -18,6 +18,7 @@ class ShedderDestroyer : public Component, public CollisionListener2D {
 public:
     static constexpr double LargestArea = 12;
 
+    /// Each sprays along the piece's direction, less the angle at which it was placed.
     std::vector<Ref<FluidSpawner>> LiquidSprinklers;
     Ref<ParticleSystem> PieceSprinkler;
     /// Read once, at the start.
@@ -56,6 +57,8 @@ private:
     float _shreddingWait = 0;
     int _fruitsInScene = 1;
 
+    /// Of each outlet at the start, in degrees.
+    std::vector<float> _sprinklersRotation;
     Vec2 _startPos{0};
     Vec2 _lastPos{0};
     Vec2 _lastDirection{0};

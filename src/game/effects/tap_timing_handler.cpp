@@ -6,6 +6,17 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/framework_names.h"
 
+namespace {
+
+// The seconds from one pulse to the next grow with the square root of the distance from the centre.
+constexpr float SquaredWaitAtRange = 0.0525f;
+constexpr float ShortestWait = 0.03f;
+constexpr float LongestWait = 0.175f;
+/// Pulses that come quicker than this are stronger too.
+constexpr float StrongPulseWait = 0.1f;
+
+}  // namespace
+
 void TapTimingHandler::OnStart() {
     _center = IndicatorPosition();
     TapTimingIndicator->SetAnchoredPosition({_center - Range, TapTimingIndicator->AnchoredPosition().y});
@@ -18,8 +29,8 @@ void TapTimingHandler::OnStart() {
 Routine TapTimingHandler::PlayHaptics() {
     while (!_stopped) {
         const float offCenter = std::abs(_center - IndicatorPosition()) / Range;
-        const float wait = std::clamp(std::sqrt(offCenter * 0.0525f), 0.03f, 0.175f);
-        NativePlugin::HapticImpact(wait < 0.1f ? Impact::Medium : Impact::Light);
+        const float wait = std::clamp(std::sqrt(offCenter * SquaredWaitAtRange), ShortestWait, LongestWait);
+        NativePlugin::HapticImpact(wait < StrongPulseWait ? Impact::Medium : Impact::Light);
         co_await Seconds(wait);
     }
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* SelectedKnifeKey = "SelectedKnife";
 constexpr int RouletteSteps = 20;
 constexpr float RouletteStepSeconds = 0.15f;
+constexpr float HandOverSeconds = 0.01f;
 constexpr int CoinsPerDeveloperKey = 1000;
 
 void ShowCashButtons(bool shown) {
@@ -163,7 +164,9 @@ Routine KnifeShopHandler::UnlockRandom() {
         button->SetHighlighted(false);
     }
     CloseShop();
-    co_await Seconds(0.01f);
-    _knifeUnlock->StartUnlocking(drawn);
+    curtain->SetActive(true);
+    co_await Seconds(HandOverSeconds);
+    co_await _knifeUnlock->ShowUnlockScreen(drawn);
+    curtain->SetActive(false);
     _unlockRandomRunning = false;
 }

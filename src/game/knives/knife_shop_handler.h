@@ -22,6 +22,8 @@ public:
     /// Holds the buttons under "KnifePanel/Content/KnivesContainer" and the preview's holder as the first
     /// child of "Rotator".
     Ref<Node> KnifeShopCanvas;
+    /// Covers the level for the moment between the roulette's end and the unlock screen.
+    Ref<Node> curtain;
     int UnlockPrice = 1000;
     Ref<Button> UnlockRandomButton;
     Ref<Label> UnlockPriceValue;

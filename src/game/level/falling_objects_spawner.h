@@ -7,7 +7,7 @@
 class BoxCollider2D;
 
 /// Drops a level's objects one by one from the box collider on its node, each from higher up than the last.
-/// A level always gets the same drops.
+/// It seeds the shared random source with the level, so the same play gets the same drops.
 class FallingObjectsSpawner : public Component {
 public:
     static constexpr float HeightPerDrop = 7;

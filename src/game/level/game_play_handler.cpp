@@ -98,7 +98,7 @@ void GamePlayHandler::GameStarted() {
     if (UseSwipeSlicing) _hud->SetSwipeSlicing(SwipeSlicingLimit);
     if (_progressManager) _progressManager->InitProgress(level, 0, 1);
     _screens->UpdateShopIndicator();
-    if (_saveSystem) _saveSystem->SetValue("RESTART", false);
+    if (_saveSystem) _saveSystem->SetValue(RestartKey, false);
     if (_eventManager) _eventManager->SendEnum(GenericGameEvents::GameLoaded);
 }
 
@@ -159,6 +159,8 @@ bool GamePlayHandler::OnJointCutEvent(HingeJoint2D&) {
     if (!_countCut) return true;
     NativePlugin::HapticImpact(Impact::Light);
     _countCut = false;
+    // A rope must not splash with the juice of the fruit cut before it.
+    splashParticleGradientOfObjectBeingCut.reset();
     CountCut(0);
     EnableSlicablesRotation();
     return true;

@@ -22,6 +22,8 @@ struct Slice;
 /// The rewarded advert that pays for a revive, and the saved switch that allows the offer.
 inline constexpr const char* ReviveAdvert = "level_fail_tkvo";
 inline constexpr const char* ReviveKey = "REVIVE";
+/// Saved as true from a restart until the level has been placed again.
+inline constexpr const char* RestartKey = "RESTART";
 
 /// The rules of one level: it counts cuts, turns reported areas into progress, and decides and stages the
 /// end (level_end.cpp). Every way out of a level reloads the scene.

@@ -26,8 +26,12 @@ namespace {
 constexpr float PollSeconds = 0.1f;
 /// The least that falling pieces get before the verdict.
 constexpr int FailWaitPolls = 15;
+/// From the win to the camera's first move, and from that to the pouring.
+constexpr float SettleSeconds = 1;
+constexpr float ApproachSeconds = 0.6f;
 constexpr float PourSeconds = 4.75f;
 constexpr float SlowDownPerFrame = 0.02f;
+constexpr float EndScreenDelay = 0.7f;
 
 void ShowRestartButton(bool shown) {
     const Ref<Node> canvas = FindNode("GameCanvas");
@@ -98,11 +102,11 @@ Routine GamePlayHandler::LevelCompleted() {
 }
 
 Routine GamePlayHandler::Pour() {
-    co_await Seconds(1);
+    co_await Seconds(SettleSeconds);
     _ordinaryGravity = Physics2D::Gravity();
     Physics2D::SetGravity(*_ordinaryGravity * PouringGravityModifier);
     Find<CameraMovementHandler>()->ActivateFirstMovement();
-    co_await Seconds(0.6f);
+    co_await Seconds(ApproachSeconds);
 
     Time::SetScale(PouringTimeScale);
     const Ref<JuicePouringHandler> pouring = GetNode().Get<JuicePouringHandler>();
@@ -189,7 +193,7 @@ Routine GamePlayHandler::LevelCompletedShowEndScreen() {
         }
     }
     NativePlugin::HapticNotification(NativePlugin::HapticNotificationFeedback::Success);
-    co_await Seconds(0.7f);
+    co_await Seconds(EndScreenDelay);
     ShowLevelCompletedScreen();
 }
 
@@ -232,7 +236,7 @@ void GamePlayHandler::OnRestartRequested() {
     TJ::inst().RestartClick();
     TJ::inst().StageRestart();
     _restartRequested = true;
-    if (_saveSystem) _saveSystem->SetValue("RESTART", true);
+    if (_saveSystem) _saveSystem->SetValue(RestartKey, true);
     Scenes::Load(GameplaySceneIndex);
 }
 

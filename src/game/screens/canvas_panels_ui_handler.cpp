@@ -34,6 +34,7 @@ constexpr const char* RestartButtonPath = "Window/Bottom/RestartBtn";
 constexpr int CutsForRevive = 5;
 constexpr float ShopIndicatorInterval = 1;
 constexpr float GradientFadeSeconds = 1;
+constexpr float StartReportDelay = 0.5f;
 const Vec2 SettingsButtonAtLevelEnd{13, 1102};
 
 /// Stores the opposite of a saved switch that is on by default, and returns it.
@@ -85,7 +86,7 @@ void CanvasPanelsUIHandler::OnStart() {
         EnableDisableSounds(save->GetValue(SoundsKey, true));
     }
     BGGradient->SetAlpha(0);
-    After(0.5f, {this, &CanvasPanelsUIHandler::StartLevel});
+    After(StartReportDelay, {this, &CanvasPanelsUIHandler::StartLevel});
 }
 
 void CanvasPanelsUIHandler::StartLevel() {

@@ -20,6 +20,11 @@ namespace {
 constexpr float PointerStep = 10;
 constexpr float SwipeHapticInterval = 0.1f;
 constexpr float TrailLingerSeconds = 0.2f;
+/// The drops and the stain lie at the swipe's length divided by these, in front of the fruit and behind it.
+constexpr float DropsDivisor = 1.6f;
+constexpr float StainDivisor = 1.3f;
+constexpr float DropsZ = -0.1f;
+constexpr float StainZ = 2;
 
 Node& NextInTurn(const Node& parent, int& index) {
     return parent.Child(std::exchange(index, (index + 1) % parent.ChildCount()));
@@ -183,13 +188,13 @@ void CuttingUI::PlayJuice(const Gradient& colors) {
     }
     const Color splash = anyColor().WithAlpha(0);
     for (const Ref<SpriteRenderer>& renderer : splashAnimRenderer) renderer->material.color = splash;
-    PlaceAlongCut(*slashParticles, 1.6f, -0.1f);
+    PlaceAlongCut(*slashParticles, DropsDivisor, DropsZ);
     slashParticles->SetActive(true);
 
     Node& stain = NextInTurn(*splatter, _juiceChild);
     stain.SetActive(false);
     stain.Get<JuiceFXScript>()->fruitColor = anyColor();
-    PlaceAlongCut(stain, 1.3f, 2);
+    PlaceAlongCut(stain, StainDivisor, StainZ);
     stain.SetActive(true);
 }
 

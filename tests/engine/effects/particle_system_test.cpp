@@ -41,6 +41,20 @@ TEST_F(ParticleSystemTest, ReactivatingRestartsTheBurstWhereTheNodeIsNow) {
     EXPECT_NEAR(system.Particles()[0].position.y, 1, 1e-3f);
 }
 
+TEST_F(ParticleSystemTest, AnEnclosureKeepsThemBetweenItsSidesAndEndsThemAtItsFloor) {
+    system.enclosure = Rect{{-1, -1}, {1, 1}};
+    system.shape = {.kind = EmitterShape::Kind::Cone, .angle = 60};
+    system.speed = {8};
+    system.gravity = 20;
+    system.lifetime = {10};
+    system.Emit(20);
+    StepSeconds(0.4f);
+    ASSERT_EQ(Count(), 20);
+    for (const Particle& particle : system.Particles()) EXPECT_LE(std::abs(particle.position.x), 1);
+    StepSeconds(1);
+    EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(ParticleSystemTest, EmitIsBoundedAndLeavesTheRulesRandomNumbersAlone) {
     RandomSource untouched = Random();
     system.maxParticles = 50;

@@ -1,4 +1,9 @@
+#include "engine/effects/fluid_spawner.h"
+#include "engine/physics/buoyancy.h"
 #include "engine/slicing/slicable.h"
+#include "game/blender/ice_cube_handler.h"
+#include "game/blender/shedder_destroyer.h"
+#include "game/level/double_time_tap.h"
 #include "game/pieces/scripted_slicers.h"
 #include "game/pieces/slicable_data.h"
 #include "game/support/level_test.h"
@@ -68,6 +73,52 @@ TEST_F(Blender, WhatMissesItIsLostWhatIsFlungAwayCountsAndWhatStraysDoesNeither)
     ASSERT_EQ(cut->size(), 1u);
     EXPECT_NEAR(cut->front().Area, 4, 1e-4);
     EXPECT_EQ(FindAll<SlicableData>().size(), 1u);
+}
+
+TEST_F(Blender, ASprayByThePieceLastsByItsSizeAndTwiceAsLongInFastForward) {
+    Start();
+    SwitchItsSlicerOff();
+    ShedderDestroyer& bottom = *Find<ShedderDestroyer>();
+    bottom.UseProgressBasedLiquid = false;
+    bottom.ObjectSizeAffectsParticlePlayTime = true;
+    bottom.ObjectSizeAffectsParticleSize = true;
+    bottom.SizeMultiplier = 0.1f;
+    const FluidSpawner& outlet = *bottom.LiquidSprinklers.front();
+    const auto bursts = Record<EmitParticlesEvent>();
+    const auto secondsOfSpray = [&] {
+        bursts->clear();
+        AddPiece(0.5f, {0, -6});
+        StepUntil([&] { return !bursts->empty(); });
+        const double start = Time::Now();
+        StepUntil([&] { return !outlet.IsSpawning(); });
+        return Time::Now() - start;
+    };
+
+    EXPECT_NEAR(secondsOfSpray(), 0.15 + 0.525, 0.03);
+    EXPECT_NEAR(outlet.particleSize, bottom.LiquidParticleSize + 0.0525f, 1e-4);
+    Find<DoubleTimeTap>(Include::Inactive)->StartDoubleTime();
+    EXPECT_NEAR(secondsOfSpray(), 2 * (0.15 + 0.525), 0.05);
+}
+
+using IceCubes = EngineTest;
+
+TEST_F(IceCubes, StayHiddenUntilPlacedAndFloatHigherWithMoreStars) {
+    Node& glass = Node::Create("Glass");
+    Node& cube = glass.AddChild("Cube");
+    cube.SetPosition({1, 4, 0});
+    IceCubeHandler& ice = glass.Add<IceCubeHandler>();
+    ice.IceCubes = {cube};
+    ice.BuoyancyEffector = glass.Add<BuoyancyEffector2D>();
+    Step();
+    EXPECT_FALSE(cube.IsActive());
+
+    for (const auto& [stars, level] : {std::pair{1, 1.3f}, {2, 1.6f}, {3, 2.3f}}) {
+        ice.EnableAtXPosition(0, stars);
+        EXPECT_EQ(ice.BuoyancyEffector->surfaceLevel, level);
+    }
+    ice.EnableAtXPosition(-150, 3);
+    EXPECT_TRUE(cube.IsActive());
+    EXPECT_EQ(cube.Position(), Vec3(-1.5f, 4, 0));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/double_time_tap.h"
@@ -90,6 +92,26 @@ TEST_F(LevelFlow, FastForwardChangesSpeedsOnlyWhenItsStateChanges) {
     tap.StopDoubleTime();
     EXPECT_EQ(rotator.Speed, 60);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelFlow, WithoutAButtonFastForwardAnswersAPressOnItsCollider) {
+    constexpr int TapLayer = 12;
+    Start();
+    Node& target = Node::Create("Target");
+    target.SetLayer(TapLayer);
+    target.SetPosition({4, 4, 0});
+    target.Add<BoxCollider2D>(Vec2(1));
+    DoubleTimeTap& tap = target.Add<DoubleTimeTap>();
+    tap.UseButton = false;
+    tap.TapLayer = LayerMask::Only(TapLayer);
+    tap.Cam = Camera::Main();
+
+    for (const auto& [point, scale] : {std::pair{Vec2(0, 2.4f), 1}, {Vec2(4, 4), 2}}) {
+        Press(OnScreen(point));
+        EXPECT_EQ(Time::Scale(), scale);
+        Release();
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST(LevelGroup, PastItsEndAGroupRepeatsItsRandomListOrElseItself) {

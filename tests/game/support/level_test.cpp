@@ -45,6 +45,7 @@ void LevelTest::BuildScene() {
     world.levels->LevelGroups.front().LevelList = {data};
     world.levels->LevelGroups.front().RandomLevelList.clear();
     world.bonusLevels->BonusLevels = {data};
+    addToScene();
 }
 
 void LevelTest::Start() {

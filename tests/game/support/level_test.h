@@ -29,6 +29,8 @@ protected:
     // What the next load of the scene is built from. The level is also the only bonus level.
     GameplayOptions options{.pouring = PouringMode::None};
     std::string level = HangingOrange;
+    /// Runs once the scene has been assembled, before any of its hooks.
+    std::function<void()> addToScene = [] {};
 
     /// Loads the scene and presses its start button.
     void Start();
