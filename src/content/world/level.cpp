@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge.h"
 #include "engine/physics/rope_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/slicing/slicer.h"
 #include "framework/progress/level_loader.h"
 #include "game/level/falling_objects_spawner.h"
@@ -94,9 +95,12 @@ void AddPlacedFruit(Node& parent, const PlacedFruit& placed) {
         rope.castsShadow = true;
     }
     for (const Vec2& point : placed.pins) {
-        Node& screw = AddScrew(mount, point - origin, 0.46f);
+        Node& screw = AddScrew(mount, point - origin, 0.42f);
         screw.Add<HingeJoint2D>().Connect(body);
         screw.Add<FruitPin>();
+        AddRenderer<MeshRenderer>(screw.AddChild("Washer"), Depth::Obstacle,
+                                  Meshes::Polygon(Polygon::Regular(0.3f, 24).outline))
+            .material.color = Palette::Ink;
     }
 }
 

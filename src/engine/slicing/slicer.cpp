@@ -14,7 +14,7 @@
 namespace {
 
 /// How near a blade must pass to a pin to cut it.
-constexpr float PinReach = 0.12f;
+constexpr float PinReach = 0.22f;
 /// Within an object, a trail gets a new point only after this distance, which evens out a trembling finger.
 constexpr float TrailSpacing = 0.08f;
 /// A trail that wanders about an object for longer is forgotten.

@@ -56,6 +56,15 @@ TEST_F(Physics2DTest, ALandingIsOneEntryForEachSideHoweverManyPartsTouch) {
     EXPECT_EQ(faller.collisions[0].relativeVelocity, -impact.relativeVelocity);
 }
 
+TEST_F(Physics2DTest, ASideWithACornerInItsMiddleCarriesOnBothHalves) {
+    AddObject(Polygon{{{-4, -2}, {4, -2}, {4, 0}, {0, 0}, {-4, 0}}}, {0, 0}, BodyType::Static);
+    const Body2D& left = AddCrate({-2, 1});
+    const Body2D& right = AddCrate({2, 1});
+    StepSeconds(2);
+    EXPECT_NEAR(left.GetNode().Position().y, 0.5, 0.03);
+    EXPECT_NEAR(right.GetNode().Position().y, 0.5, 0.03);
+}
+
 TEST_F(Physics2DTest, WhatAHandlerDestroysEntersNothingElse) {
     Feeler& first = AddFloor().Add<Feeler>();
     Feeler& second = AddFloor().Add<Feeler>();

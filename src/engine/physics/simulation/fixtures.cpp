@@ -7,10 +7,22 @@
 namespace {
 
 constexpr float ShortestEdge = b2_linearSlop;
+/// How far a corner must stand out from the line between its neighbours.
+constexpr float LeastBulge = 2e-4f;
 constexpr double SmallestPart = 1e-5;
 /// A node scaled to nothing collides as a speck.
 constexpr float SpeckScale = 1e-3f;
 constexpr float PlacingNoise = 2e-4f;
+
+/// Of two edges in one line, Box2D may test only the one that is not touched, and find no contact.
+void DropStraightCorners(Ring& ring) {
+    for (std::size_t i = ring.size(); i-- > 0 && ring.size() > 3;) {
+        const Vec2 before = ring[(i + ring.size() - 1) % ring.size()];
+        const Vec2 after = ring[(i + 1) % ring.size()];
+        if (Turn(before, ring[i], after) < LeastBulge * glm::distance(before, after))
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
 
 /// The part without corners that Box2D cannot tell apart; nothing if no area is left.
 std::optional<ConvexShape> Sturdy(const ConvexShape& part) {
@@ -20,6 +32,7 @@ std::optional<ConvexShape> Sturdy(const ConvexShape& part) {
         const auto isApart = [&](Vec2 kept) { return glm::distance(kept, point) >= ShortestEdge; };
         if (std::ranges::all_of(ring, isApart)) ring.push_back(point);
     }
+    DropStraightCorners(ring);
     if (SignedArea(ring) > SmallestPart) return ConvexShape{ring};
     return {};
 }
