@@ -51,6 +51,21 @@ TEST_F(Revive, WithoutAnAdvertALostLevelIsOverAndCanBeTriedAgain) {
     EXPECT_EQ(Logged("失败第1关"), 1);
 }
 
+TEST_F(Revive, IsNotOfferedWhenAllTheFruitHasMissedTheBlender) {
+    scene = "Gameplay";
+    SetSaved("LastLoadedLevel", 8);
+    Start("reward");
+    ASSERT_EQ(State()["levelName"], "pendulum");
+    Tap("SkinPanel/Window/BtnClose");
+    // Through both ropes, so that the pear drops straight down beside the jug.
+    Swipe(20, 296, 420, 296);
+
+    WaitForText("GAME OVER");
+    EXPECT_FALSE(CanTap("ReviveBtn"));
+    Tap("GameOverContinueButton");
+    ExpectFreshLevel("LEVEL 9");
+}
+
 TEST_F(Revive, AWatchedAdvertGivesTheLevelBackToBeWon) {
     Start("ask");
     RunOutOfTime();
