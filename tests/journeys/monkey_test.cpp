@@ -1,7 +1,6 @@
 #include "journeys/support/monkey.h"
 
 #include <cstdlib>
-#include <regex>
 
 #include "engine/core/format.h"
 
@@ -30,10 +29,8 @@ TEST_F(Monkey, TheSameSeedGivesTheSameGame) {
             remove_all(file.path());
         date = "2025-03-10T09:00:00";
         Rampage(6'000);
-        // The stored avatar's address names the back end's port, which is whichever was free.
-        const std::string preferences =
-            std::regex_replace(dataFolder.Read("Preferences.json"), std::regex(R"(127\.0\.0\.1:\d+)"), "");
-        return State().dump() + Send("screen").dump() + dataFolder.Read("SaveData") + preferences;
+        return State().dump() + Send("screen").dump() + dataFolder.Read("SaveData") +
+               dataFolder.Read("Preferences.json");
     };
     EXPECT_EQ(play(), play());
 }

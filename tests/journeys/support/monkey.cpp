@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int ActionsPerStretch = 120;
-constexpr int MostStepsOfTheWayBack = 2000;
+constexpr int MostStepsOfTheWayBack = 400;
 
 /// Not T: that developer key is meant to freeze a popup's countdown, and with it the close button.
 const std::vector<std::string> Keys{"Escape", "Escape", "Escape", "Return", "Backspace", "R", "Left",
