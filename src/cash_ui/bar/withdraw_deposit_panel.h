@@ -51,6 +51,8 @@ public:
     void Show(const PopupArgs& args) override;
     void Hide(bool state) override;
 
+    /// Takes over the tiers and records last received, as many as there are tabs and rows for.
+    void UpdateTixianHistory();
     void UserAgreementBut();
     /// The first tier's condition is met.
     bool GetTiXianSucceed() const { return _GameScroll[0].GetSucceed(); }
@@ -68,7 +70,6 @@ private:
     /// Null for the seven-day tab, and until the server has named the tier.
     const Tier* TierOf(int tab) const;
     void RequestTiers(int state);
-    void UpdateTixianHistory();
     void ButWithdrawClick();
     void onClickTopBack();
 

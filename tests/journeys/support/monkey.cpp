@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int ActionsPerStretch = 120;
-constexpr int MostStepsOfTheWayBack = 400;
+constexpr int MostStepsOfTheWayBack = 800;
 
 /// Not T: that developer key is meant to freeze a popup's countdown, and with it the close button.
 const std::vector<std::string> Keys{"Escape", "Escape", "Escape", "Return", "Backspace", "R", "Left",
@@ -75,7 +75,8 @@ void Monkey::FindWayToPlay() {
     std::map<std::string, int> presses;
     Act("release", 1);
     for (int step = 0; step < MostStepsOfTheWayBack; ++step) {
-        if (!Act("step 30", 30) || SwipeCuts()) return;
+        // Not every time: on a page that hides the fruit, the swipe may press the same row again and again.
+        if (!Act("step 30", 30) || (Chance(0.5f) && SwipeCuts())) return;
         // The least tried control first, so that two screens cannot pass the player to and fro for ever.
         std::vector<std::string> paths;
         const Json controls = Send("screen")["controls"];
