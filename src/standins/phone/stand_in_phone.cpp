@@ -14,12 +14,14 @@ namespace {
 
 constexpr std::size_t MaxCallsKept = 4096;
 constexpr std::string_view BannerPlacement = "banner";
-constexpr std::string_view RewardedSuffix = "_tkvo";
-/// The one placement that rewards without the suffix.
-constexpr std::string_view FloatingEnvelopePlacement = "qhb";
 constexpr int Ecpm = 35;
 constexpr const char* CashAccount =
     R"({"code":200,"message":"","data":{"redTicket":0,"apiToken":"made-up-api-token","isNew":"1","userid":"10203040"}})";
+
+/// The floating envelope's is the one without the suffix.
+bool IsRewarded(std::string_view placement) {
+    return placement.ends_with("_tkvo") || placement == "qhb";
+}
 
 template <class T>
 T Argument(const PhoneArguments& arguments, std::size_t index) {
@@ -66,7 +68,7 @@ private:
             if (_options.adverts != AdvertPolicy::None)
                 Replace(_adverts[placement], PhoneOverlays::ShowBanner());
         } else if (_options.adverts == AdvertPolicy::Ask) {
-            const bool rewarded = placement.ends_with(RewardedSuffix) || placement == FloatingEnvelopePlacement;
+            const bool rewarded = IsRewarded(placement);
             _dialogs.Add(rewarded ? DialogTexts::RewardedAdvert() : DialogTexts::PlainAdvert(),
                          {this, [this, placement](bool watched) { FinishAdvert(placement, watched); }});
         } else {
@@ -75,7 +77,7 @@ private:
     }
 
     void FinishAdvert(const std::string& placement, bool watched) {
-        const char* kind = placement.ends_with(RewardedSuffix) || placement == FloatingEnvelopePlacement ? "video" : "interstitial";
+        const char* kind = IsRewarded(placement) ? "video" : "interstitial";
         Phone::Reply("ADManager", "VideoCallBack",
                      Format("{0}#{1}#{2}#1#standin#{3}#{4}", placement, watched ? "true" : "false", Ecpm,
                             kind, ++_advertsShown));

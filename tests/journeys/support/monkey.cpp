@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int ActionsPerStretch = 120;
-constexpr int MostStepsOfTheWayBack = 800;
+constexpr int MostStepsOfTheWayBack = 400;
 
 /// Not T: that developer key is meant to freeze a popup's countdown, and with it the close button.
 const std::vector<std::string> Keys{"Escape", "Escape", "Escape", "Return", "Backspace", "R", "Left",
@@ -14,6 +14,12 @@ const std::vector<std::string> Keys{"Escape", "Escape", "Escape", "Return", "Bac
 const std::vector<std::string> Texts{
     "359140",  "12",   "-1",       "99999999999",        "nan", "<size=900>大</size>",
     "{0}\"\\", "你好", "\xff\xfe", std::string(300, 'w')};
+
+bool LooksLikeAWayOut(const std::string& path) {
+    return std::ranges::any_of(
+        std::array{"Close", "Back", "Hide", "TabLevel", "ButStartGame"},
+        [&path](const char* word) { return path.find(word, path.rfind('/')) != path.npos; });
+}
 
 }  // namespace
 
@@ -82,6 +88,9 @@ void Monkey::FindWayToPlay() {
         const Json controls = Send("screen")["controls"];
         for (const Json& control : controls) paths.push_back(control["path"]);
         if (paths.empty()) continue;
+        // The chats keep bringing envelopes that have never been tried.
+        if (Chance(0.6f) && std::ranges::any_of(paths, LooksLikeAWayOut))
+            std::erase_if(paths, std::not_fn(LooksLikeAWayOut));
         std::ranges::rotate(paths, paths.begin() + _random.Range(0, static_cast<int>(paths.size())));
         const std::string path =
             std::ranges::min(paths, {}, [&](const std::string& each) { return presses[each]; });
