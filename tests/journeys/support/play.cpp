@@ -67,8 +67,11 @@ bool Play::CutOnce() {
     const Rect bounds = BoundsOf(*largest);
     const Vec2 reach = (bounds.Size() / 2.0f + Overshoot) *
                        (bounds.Width() * 1.3f > bounds.Height() ? Vec2(0, 1) : Vec2(1, 0));
-    const Vec2 from = bounds.Center() - reach;
-    const Vec2 to = bounds.Center() + reach;
+    Vec2 from = bounds.Center() - reach;
+    Vec2 to = bounds.Center() + reach;
+    // From the middle outwards: at the sides a button could take the press.
+    const float middle = std::stof(size) / 2;
+    if (std::abs(to.x - middle) + Overshoot < std::abs(from.x - middle)) std::swap(from, to);
     Swipe(from.x, from.y, to.x, to.y);
     return true;
 }
