@@ -10,6 +10,7 @@
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
 #include "content/screens/game_screens.h"
+#include "content/screens/screen_parts.h"
 #include "content/theme/motion.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/clip_area.h"
@@ -102,6 +103,8 @@ void AddButtons(Node& bar, UIManager& home) {
 /// the strip when the first is done.
 ZhongjiangRaceShow& AddMarquee(Node& bar) {
     Node& strip = Group(bar, "zhongjiangRace", At(Anchor::Top, {0, -183}, {460, 32}));
+    // Unlike the buttons, it lies under the game's screens and the shop.
+    Raise(strip, Order::Hud + 1);
     const auto addLine = [&strip](std::string name, float lead) -> ZhongjiangRace1& {
         Node& node = Group(strip, std::move(name));
         if (lead == 0) Plate(node, "Plate", Fill(), Palette::Ink.WithAlpha(0.28f), Pill);
