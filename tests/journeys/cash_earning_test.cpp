@@ -25,7 +25,8 @@ protected:
     /// Returns the balance before the advert.
     double Approach() {
         SetPreference("ONLINETIME", 100);
-        SetPreference("waiwei_data", R"({"choujiangCount":5,"choujiangTime":"","gotJianglis":[false,false,false]})");
+        SetPreference("waiwei_data",
+                      R"({"choujiangCount":5,"choujiangTime":"","gotJianglis":[false,false,false]})");
         Arrive();
         for (const std::string& button : GetParam().approach) Open(button);
         return Balance();

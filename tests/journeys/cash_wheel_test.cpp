@@ -75,7 +75,8 @@ TEST_F(Wheel, StopsOnWhatItPaysForFiftyDrawsWithThreeMilestones) {
 }
 
 TEST_F(Wheel, OnAutoSpinsOnAfterEachPopupUntilItIsLeft) {
-    SetPreference("waiwei_data", R"({"choujiangCount":5,"choujiangTime":"","gotJianglis":[false,false,false]})");
+    SetPreference("waiwei_data",
+                  R"({"choujiangCount":5,"choujiangTime":"","gotJianglis":[false,false,false]})");
     Arrive();
     Open("ButChoujiang");
     Open("btnGet");

@@ -21,8 +21,9 @@ void ChoujiangJiangli::refresh() {
     const int draws = HongbaoDataSave::inst().choujiangTimesDone();
     const bool reached = draws >= timesNeed;
     const bool claimed = HongbaoDataSave::inst().isChoujiangJiangliDone(index);
-    txtTitle->SetText(reached ? Format("{0:0.##}元奖励 {1}/{2}", cashMax, timesNeed, timesNeed)
-                              : Format("{0:0.##}元奖励 <color=#919191>{1}/{2}</color>", cashMax, draws, timesNeed));
+    txtTitle->SetText(
+        reached ? Format("{0:0.##}元奖励 {1}/{2}", cashMax, timesNeed, timesNeed)
+                : Format("{0:0.##}元奖励 <color=#919191>{1}/{2}</color>", cashMax, draws, timesNeed));
     doing->SetActive(!reached);
     done->SetActive(reached && claimed);
     btnGet->SetActive(reached && !claimed);

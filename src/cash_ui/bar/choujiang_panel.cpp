@@ -85,7 +85,8 @@ void ChoujiangPanel::Init() {
     chkAuto->onValueChanged.Set({this, &ChoujiangPanel::onChangeAuto});
     Tweens::KillAllOf(rounder);
     rounder->SetLocalAngle(0);
-    for (int i = 0; i < std::ssize(jianglis); ++i) jianglis[i]->SetIndex(i, {this, &ChoujiangPanel::onGetJiangli});
+    for (int i = 0; i < std::ssize(jianglis); ++i)
+        jianglis[i]->SetIndex(i, {this, &ChoujiangPanel::onGetJiangli});
     refresh();
     topAmount->SetShowHand(false);
     After(GuideDelaySeconds, {this, &ChoujiangPanel::showGuide}, TimeBase::Unscaled);
@@ -147,7 +148,8 @@ void ChoujiangPanel::Award(Prize prize, float yuan) {
         case Prize::Coins:
             // Crediting nothing still makes the coins fly.
             CarvellaSave::Add(SaveName::CHOUJIANG, 0.0f);
-            if (const Ref<CurrencyHandler> coins = Find<CurrencyHandler>()) coins->AddCu(Lottery().getChoujiangCoin());
+            if (const Ref<CurrencyHandler> coins = Find<CurrencyHandler>())
+                coins->AddCu(Lottery().getChoujiangCoin());
             onChoujiangDone();
             break;
         case Prize::BigEnvelope:
@@ -184,7 +186,8 @@ void ChoujiangPanel::onGetJiangli(int index) {
         row->onHongbaoClose(opened);
         if (opened) AnnounceEarnings();
     };
-    const Ref<ChoujiangHongbaoPanel> envelope = home->getPanel(EnvelopeName)->GetNode().Get<ChoujiangHongbaoPanel>();
+    const Ref<ChoujiangHongbaoPanel> envelope =
+        home->getPanel(EnvelopeName)->GetNode().Get<ChoujiangHongbaoPanel>();
     envelope->onCloseAction = {row, settle};
     envelope->ActionState = true;
     TJ::inst().ChoujiangJiangliShow(index);

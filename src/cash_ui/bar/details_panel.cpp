@@ -16,7 +16,8 @@ void DetailsPanel::SetGongLue(int which) {
 
 void DetailsPanel::OnEnable() {
     GongLue->SetActive(false);
-    for (const Ref<Label>& figure : {ADEarnings, EveryDayEarnings, YesterDayEarnings, NetWorkNum, ToDay, OutToDay}) {
+    for (const Ref<Label>& figure :
+         {ADEarnings, EveryDayEarnings, YesterDayEarnings, NetWorkNum, ToDay, OutToDay}) {
         figure->SetText("");
     }
     for (const Ref<Node>& row : FenHongList) row->SetActive(false);

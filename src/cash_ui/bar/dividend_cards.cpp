@@ -22,7 +22,8 @@ void RefuseSynthesis() {
 }  // namespace
 
 void ShareOutBonusPanel::OnEnable() {
-    for (std::size_t i = 0; i < CardKeys.size(); ++i) ShareText[i]->SetText(ToText(GameData::GetInt(CardKeys[i])));
+    for (std::size_t i = 0; i < CardKeys.size(); ++i)
+        ShareText[i]->SetText(ToText(GameData::GetInt(CardKeys[i])));
 }
 
 void ShareOutBonusPanel::OnStart() {

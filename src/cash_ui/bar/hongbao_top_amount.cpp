@@ -13,7 +13,9 @@ namespace {
 constexpr float CountSeconds = 0.8f;
 
 Tween Pulse(Node& node) {
-    return Tweens::Sequence(node).Append(Tweens::Scale(node, 1.2f, 0.5f)).Append(Tweens::Scale(node, 1.0f, 0.5f));
+    return Tweens::Sequence(node)
+        .Append(Tweens::Scale(node, 1.2f, 0.5f))
+        .Append(Tweens::Scale(node, 1.0f, 0.5f));
 }
 
 }  // namespace
@@ -43,11 +45,13 @@ void HongbaoTopAmount::OnStart() {
     SetShowHand(false);
     animBtnBack();
     btnBack->onClick.Set({this, &HongbaoTopAmount::onClickBtnBack});
-    Zt::EventManager::eventManager.AddEventListener("GET_HONGBAO", {this, &HongbaoTopAmount::eventGetHongbao});
+    Zt::EventManager::eventManager.AddEventListener("GET_HONGBAO",
+                                                    {this, &HongbaoTopAmount::eventGetHongbao});
 }
 
 void HongbaoTopAmount::OnDestroy() {
-    Zt::EventManager::eventManager.RemoveEventListener("GET_HONGBAO", {this, &HongbaoTopAmount::eventGetHongbao});
+    Zt::EventManager::eventManager.RemoveEventListener("GET_HONGBAO",
+                                                       {this, &HongbaoTopAmount::eventGetHongbao});
 }
 
 void HongbaoTopAmount::animBtnBack() {
@@ -62,6 +66,7 @@ void HongbaoTopAmount::onClickBtnBack() {
 void HongbaoTopAmount::eventGetHongbao(const std::any& /*payload*/) {
     const float balance = CarvellaSave::GetMoney();
     Pulse(txtAmount->GetNode()).SetUnscaled();
-    Tweens::Value(_currAmount, balance, CountSeconds, {this, &HongbaoTopAmount::setAmountValue}).SetUnscaled();
+    Tweens::Value(_currAmount, balance, CountSeconds, {this, &HongbaoTopAmount::setAmountValue})
+        .SetUnscaled();
     _currAmount = balance;
 }

@@ -48,13 +48,16 @@ void RedTest::OnStart() {
     GetNode().Find("Close")->Get<Button>()->onClick.Add({this, [this] { GetNode().SetActive(false); }});
     _Button->onClick.Add({this, &Wipe});
     for (const Row& row : Rows) {
-        (this->*row.input)->onEndEdit.Add({this, [key = row.key](const std::string& text) { Overwrite(key, text); }});
+        (this->*row.input)->onEndEdit.Add({this, [key = row.key](const std::string& text) {
+                                               Overwrite(key, text);
+                                           }});
     }
     Refresh();
     Repeat(1, 1, {this, &RedTest::Refresh});
 }
 
 void RedTest::Refresh() {
-    for (const Row& row : Rows) (this->*row.text)->SetText(row.caption + ToText(CarvellaSave::GetFloat(row.key)));
+    for (const Row& row : Rows)
+        (this->*row.text)->SetText(row.caption + ToText(CarvellaSave::GetFloat(row.key)));
     _MoneyText->SetText("总金额:" + ToText(CarvellaSave::GetMoney()));
 }

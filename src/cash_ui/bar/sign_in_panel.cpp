@@ -71,7 +71,8 @@ void SignInPanel::OnEnable() {
 Routine SignInPanel::Open() {
     co_await EndOfFrame();
     GetDay();
-    for (int i = 0; i < std::ssize(_SignInItem); ++i) _SignInItem[i]->Init(i, {this, &SignInPanel::UpdateDay});
+    for (int i = 0; i < std::ssize(_SignInItem); ++i)
+        _SignInItem[i]->Init(i, {this, &SignInPanel::UpdateDay});
     UpdateDay(DaysClaimed());
 }
 
@@ -85,7 +86,8 @@ void SignInPanel::GetDay() {
 
     const bool newDay = now > *nextClaim;
     CarvellaSave::Save(SaveName::DAYSUCCEED, newDay ? 1 : 0);
-    if (newDay && (DaysClaimed() >= std::ssize(MoneyNum) || daysMissed >= 1)) CarvellaSave::Save(SaveName::DAY, 0);
+    if (newDay && (DaysClaimed() >= std::ssize(MoneyNum) || daysMissed >= 1))
+        CarvellaSave::Save(SaveName::DAY, 0);
 }
 
 void SignInPanel::UpdateDay(int day) {

@@ -39,7 +39,8 @@ void WinnersMarquee::Place(std::size_t index) const {
 Tween WinnersMarquee::MoveFront(float x, float width) const {
     UiRect& front = txtList.front()->GetRect();
     Tweens::KillAllOf(front.GetNode());
-    return Tweens::AnchoredMove(front, Axis::X, x, (width + front.AnchoredPosition().x) / speed).SetEase(Ease::Linear);
+    return Tweens::AnchoredMove(front, Axis::X, x, (width + front.AnchoredPosition().x) / speed)
+        .SetEase(Ease::Linear);
 }
 
 void ZhongjiangRace::OnStart() {

@@ -27,7 +27,8 @@ Spot Slot(Vec2 corner, int row) {
     return At(corner, {corner.x == 0 ? 53 : -53, -244 - 112 * row}, {92, 100});
 }
 
-Button& BarButton(Node& parent, std::string name, const Spot& spot, std::string_view art, std::string caption) {
+Button& BarButton(Node& parent, std::string name, const Spot& spot, std::string_view art,
+                  std::string caption) {
     Button& button = TouchArea(parent, std::move(name), spot);
     Node& node = button.GetNode();
     Picture(node, "Halo", "ui/disc", At({0, 8}, {84, 84}), Colors::White.WithAlpha(0.4f));
@@ -51,7 +52,8 @@ Node& AddWithdrawButton(Node& bar, UIManager& home) {
     Button& button = BarButton(bar, "ButWithdrawDeposit", Slot(Anchor::TopLeft, 3), "cash/wallet", "提现");
     Node& node = Opening(button, home, "WithdrawDepositPanel");
     Node& purse = Plate(node, "Balance", At({0, -64}, {88, 28}), Palette::Cream, Pill).GetNode();
-    home.ButWithdrawDepositText = Title(purse, "ButWithdrawDepositText", "", Fill({.left = 6, .right = 26}), 19, Maroon);
+    home.ButWithdrawDepositText =
+        Title(purse, "ButWithdrawDepositText", "", Fill({.left = 6, .right = 26}), 19, Maroon);
     Title(purse, "Unit", "元", At(Anchor::Right, {-17, 0}, {20, 24}), 16, Maroon);
 
     Node& bubble = Group(node, "tipTixian", At({6, -108}, {108, 36}));
@@ -83,17 +85,22 @@ Node& AddEarnMoreAndEnvelope(Node& bar, UIManager& home) {
 }
 
 void AddButtons(Node& bar, UIManager& home) {
-    Node& wheel = Opening(BarButton(bar, "ButChoujiang", Slot(Anchor::TopLeft, 0), "cash/lottery", "抽奖"), home, "ChoujiangPanel");
+    Node& wheel = Opening(BarButton(bar, "ButChoujiang", Slot(Anchor::TopLeft, 0), "cash/lottery", "抽奖"),
+                          home, "ChoujiangPanel");
     home.handChoujiang = SmallHand(wheel, "handChoujiang");
-    Node& timeLimit = BarButton(bar, "TimeLimitBut", Slot(Anchor::TopRight, 0), "cash/alarm", "限时红包").GetNode();
+    Node& timeLimit =
+        BarButton(bar, "TimeLimitBut", Slot(Anchor::TopRight, 0), "cash/alarm", "限时红包").GetNode();
     timeLimit.Add<TimeLimitBut>();
     home._ButObj = {
         AddWithdrawButton(bar, home),
         wheel,
-        Opening(BarButton(bar, "ButSignIn", Slot(Anchor::TopLeft, 1), "cash/calendar", "签到"), home, "SignInPanel"),
+        Opening(BarButton(bar, "ButSignIn", Slot(Anchor::TopLeft, 1), "cash/calendar", "签到"), home,
+                "SignInPanel"),
         timeLimit,
-        Opening(BarButton(bar, "ButRedeemCode", Slot(Anchor::TopRight, 1), "cash/gift", "兑换码"), home, "RedeemCodePanel"),
-        Opening(BarButton(bar, "ButShareOutBonus", Slot(Anchor::TopLeft, 2), "cash/ingot", "分红"), home, "ShareOutBonusPanel"),
+        Opening(BarButton(bar, "ButRedeemCode", Slot(Anchor::TopRight, 1), "cash/gift", "兑换码"), home,
+                "RedeemCodePanel"),
+        Opening(BarButton(bar, "ButShareOutBonus", Slot(Anchor::TopLeft, 2), "cash/ingot", "分红"), home,
+                "ShareOutBonusPanel"),
         AddEarnMoreAndEnvelope(bar, home),
     };
     home.SetButtonsShown(false);
@@ -174,7 +181,8 @@ void BuildCashBar(const GameScreens& screens) {
     AddPopups(popups, home, *levelEnd.Find("Window"));
 
     Node& test = BuildRedTest(popups);
-    Button& openTest = RaisedButton(buttons, "btnTest", At(Anchor::TopRight, {-53, -700}, {84, 48}), {.caption = "测试", .color = Palette::Violet});
+    Button& openTest = RaisedButton(buttons, "btnTest", At(Anchor::TopRight, {-53, -700}, {84, 48}),
+                                    {.caption = "测试", .color = Palette::Violet});
     openTest.onClick.Add({&test, [&test] { test.SetActive(true); }});
     home.btnTest = openTest.GetNode();
     AddCoinEffect(popups, *home._ButObj.front());

@@ -1,6 +1,6 @@
 #include "cash_ui/bar/details_panel.h"
-#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/dividend_cards.h"
+#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/small_widgets.h"
 #include "cash_ui/bar/ui_manager.h"
 #include "content/cash_bar/parts.h"
@@ -68,8 +68,10 @@ void AddExplanations(Node& page, DetailsPanel& panel) {
     panel.GongLue = popup;
     Node& sheet = Sheet(popup, "分红攻略", {580, 400});
     const Spot spot = At({0, -4}, {470, 260});
-    Text(popup, "gonglue1", "平台每天拿出一部分广告收益，\n平分给所有持有分红神的玩家。\n广告收益越高，分红越多。", spot, 30);
-    Text(popup, "gonglue2", "集齐福、禄、寿、喜、财五张卡，\n即可合成一位分红神。\n分红神总数有限，合完为止。", spot, 30);
+    Text(popup, "gonglue1",
+         "平台每天拿出一部分广告收益，\n平分给所有持有分红神的玩家。\n广告收益越高，分红越多。", spot, 30);
+    Text(popup, "gonglue2",
+         "集齐福、禄、寿、喜、财五张卡，\n即可合成一位分红神。\n分红神总数有限，合完为止。", spot, 30);
     SheetClose(sheet, "Close").onClick.Add({&popup, [&popup] { popup.SetActive(false); }});
 }
 
@@ -83,11 +85,14 @@ UIAnimator& BuildShareOutBonusPanel(Node& canvas, UIManager& home) {
     Title(page.body, "Slogan", "集齐五路神仙，每天领分红", At({0, 490}, {640, 60}), 40, Colors::White);
     for (const God& god : Gods) {
         Node& card = GodCard(page.body, god, god.place);
-        panel.ShareText.at(static_cast<std::size_t>(god.kind)) = Badge(card, "ShareText", "", At(Anchor::TopRight, {-20, -12}, {58, 44}), Maroon);
+        panel.ShareText.at(static_cast<std::size_t>(god.kind)) =
+            Badge(card, "ShareText", "", At(Anchor::TopRight, {-20, -12}, {58, 44}), Maroon);
     }
     panel.ButSynthesis = GoldButton(page.body, "ButSynthesis", "合成分红神", At({0, -290}, {440, 104}));
-    panel.ButGoShare = RaisedButton(page.body, "ButGoShare", At({0, -412}, {440, 92}), {.caption = "去集分红神", .color = Palette::Orange});
-    LinkButton(page.body, "ButDetails", "分红详情", At({0, -508}, {220, 58}), PaleGold).onClick.Add({&home, [&home] { home.Show("DetailsPanel"); }});
+    panel.ButGoShare = RaisedButton(page.body, "ButGoShare", At({0, -412}, {440, 92}),
+                                    {.caption = "去集分红神", .color = Palette::Orange});
+    LinkButton(page.body, "ButDetails", "分红详情", At({0, -508}, {220, 58}), PaleGold)
+        .onClick.Add({&home, [&home] { home.Show("DetailsPanel"); }});
     return panel;
 }
 
@@ -108,7 +113,8 @@ UIAnimator& BuildDetailsPanel(Node& canvas) {
     Heading(earnings, "昨日每位分红神收益");
     panel.WenHao1 = QuestionMark(earnings, "WenHao1");
     Picture(earnings, "Portrait", "cash/god_cai", At({-170, 44}, {160, 180}));
-    panel.YesterDayEarnings = Title(earnings, "YesterDayEarnings", "", At({96, 40}, {340, 130}), 104, Palette::Red);
+    panel.YesterDayEarnings =
+        Title(earnings, "YesterDayEarnings", "", At({96, 40}, {340, 130}), 104, Palette::Red);
     panel.ADEarnings = Figure(earnings, "ADEarnings", "昨日广告收益（元）", {-154, -136}, 296);
     panel.EveryDayEarnings = Figure(earnings, "EveryDayEarnings", "历史广告收益（元）", {154, -136}, 296);
 

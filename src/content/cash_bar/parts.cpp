@@ -28,7 +28,8 @@ HongbaoTopAmount& TopBar(Node& page, std::string title) {
     Node& bar = Group(page, "topAmount", Across(Anchor::Top, -62, 80));
     HongbaoTopAmount& top = bar.Add<HongbaoTopAmount>();
     Title(bar, "Title", std::move(title), At({0, 0}, {260, 64}), 44, PaleGold);
-    Node& pill = Plate(bar, "Balance", At(Anchor::Right, {-116, 0}, {196, 56}), Maroon.WithAlpha(0.6f), Pill).GetNode();
+    Node& pill = Plate(bar, "Balance", At(Anchor::Right, {-116, 0}, {196, 56}), Maroon.WithAlpha(0.6f), Pill)
+                     .GetNode();
     Picture(pill, "Icon", "ui/envelope", At(Anchor::Left, {32, 0}, {32, 40}));
     top.txtAmount = Title(pill, "txtAmount", "", Fill({.left = 54, .right = 14}), 28, Colors::White);
     top.btnBack = IconButton(bar, "btnBack", "back", At(Anchor::Left, {62, 0}, {72, 72}));
@@ -65,7 +66,8 @@ Button& SheetClose(Node& sheet, std::string name) {
 
 void Heading(Node& card, std::string text, float y) {
     Plate(card, "Mark", At(Anchor::TopLeft, {34, y}, {8, 28}), Palette::Red, Pill);
-    Title(card, "Heading", std::move(text), At(Anchor::TopLeft, {200, y}, {300, 44}), 30).SetAlignment(Anchor::Left);
+    Title(card, "Heading", std::move(text), At(Anchor::TopLeft, {200, y}, {300, 44}), 30)
+        .SetAlignment(Anchor::Left);
 }
 
 Node& EnvelopeStand(Node& popup) {
@@ -99,14 +101,16 @@ void AddCountdown(CountdownPopup& popup, Node& stand) {
     popup._Close = TouchArea(stand, "_Close", At(Anchor::TopRight, {14, 14}, {76, 76}));
     Node& button = popup._Close->GetNode();
     const Spot face = Fill(Margins::All(4));
-    popup._CloseTexture = {Picture(button, "Waiting", "ui/disc", face, Colors::White.WithAlpha(0.25f)).GetNode(),
-                           ButtonFace(button, "Image", face, {.color = Colors::White, .icon = "icons/close"})};
+    popup._CloseTexture = {
+        Picture(button, "Waiting", "ui/disc", face, Colors::White.WithAlpha(0.25f)).GetNode(),
+        ButtonFace(button, "Image", face, {.color = Colors::White, .icon = "icons/close"})};
     popup._Timetext = Title(button, "_Timetext", "", face, 38, Colors::White);
 }
 
 Button& GoldButton(Node& parent, std::string name, std::string caption, const Spot& spot, std::string icon) {
-    Button& button = RaisedButton(parent, std::move(name), spot,
-                                  {.caption = std::move(caption), .color = Palette::Gold, .icon = std::move(icon)});
+    Button& button =
+        RaisedButton(parent, std::move(name), spot,
+                     {.caption = std::move(caption), .color = Palette::Gold, .icon = std::move(icon)});
     button.GetNode().Find("Face/Text")->Get<Label>()->color = Maroon;
     if (const Ref<Node> picture = button.GetNode().Find("Face/Icon")) picture->Get<Image>()->color = Maroon;
     return button;

@@ -56,7 +56,8 @@ inline const Theme::Spot EnvelopeButtonSpot = Theme::At({0, -218}, {370, 100});
 /// Gives the popup its close button, on the envelope's corner.
 void AddCountdown(CountdownPopup& popup, Node& stand);
 
-Button& GoldButton(Node& parent, std::string name, std::string caption, const Theme::Spot& spot, std::string icon = {});
+Button& GoldButton(Node& parent, std::string name, std::string caption, const Theme::Spot& spot,
+                   std::string icon = {});
 
 /// Adds a line to a marquee; its `rectArea` must be set.
 void AddMarqueeLine(WinnersMarquee& marquee, float fontSize, Color color);

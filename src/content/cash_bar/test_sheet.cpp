@@ -15,8 +15,10 @@ Node& CashBar::BuildRedTest(Node& canvas) {
     float y = -40;
     const auto addRow = [&](const std::string& name, Ref<Label>& text, Ref<InputField>& input) {
         y -= 84;
-        text = Text(sheet, name + "Text", "", At(Anchor::Top, {-100, y}, {330, 48}), 28).SetAlignment(Anchor::Left);
-        input = TextField(sheet, name + "Input", "新金额", At(Anchor::Top, {175, y}, {190, 66}), Palette::Sand);
+        text = Text(sheet, name + "Text", "", At(Anchor::Top, {-100, y}, {330, 48}), 28)
+                   .SetAlignment(Anchor::Left);
+        input =
+            TextField(sheet, name + "Input", "新金额", At(Anchor::Top, {175, y}, {190, 66}), Palette::Sand);
     };
     addRow("_New", panel._NewText, panel._NewInput);
     addRow("_Level", panel._LevelText, panel._LevelInput);

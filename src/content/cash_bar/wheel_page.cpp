@@ -1,6 +1,6 @@
 #include "cash_ui/bar/choujiang_jiangli.h"
-#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/choujiang_panel.h"
+#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/small_widgets.h"
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
@@ -70,15 +70,18 @@ ChoujiangJiangli& AddMilestone(Node& list, int number, std::string_view art) {
     Node& node = Plate(list, Format("Jiangli{0}", number), At({0, 0}, {620, 118}), Butter).GetNode();
     auto& row = node.Add<ChoujiangJiangli>();
     Picture(node, "Picture", art, At(Anchor::Left, {62, 0}, {84, 80}));
-    row.txtTitle = Title(node, "txtTitle", "", At(Anchor::Left, {280, 20}, {320, 44}), 32).SetAlignment(Anchor::Left);
-    row.txtDesc = Text(node, "txtDesc", "", At(Anchor::Left, {280, -24}, {320, 34}), 23, Palette::Slate).SetAlignment(Anchor::Left);
+    row.txtTitle =
+        Title(node, "txtTitle", "", At(Anchor::Left, {280, 20}, {320, 44}), 32).SetAlignment(Anchor::Left);
+    row.txtDesc = Text(node, "txtDesc", "", At(Anchor::Left, {280, -24}, {320, 34}), 23, Palette::Slate)
+                      .SetAlignment(Anchor::Left);
 
     const Spot state = At(Anchor::Right, {-90, 0}, {140, 52});
     Label& doing = Badge(node, "doing", "进行中", state, Color::Hex(0xe9d9b0));
     doing.SetFontSize(26).color = Palette::Slate;
     row.doing = doing.GetNode().Parent();
     row.done = Badge(node, "done", "已领取", state, Palette::Green).SetFontSize(26).GetNode().Parent();
-    Button& claim = RaisedButton(node, "btnGet", At(Anchor::Right, {-90, 0}, {140, 68}), {.caption = "领取", .color = Palette::Red});
+    Button& claim = RaisedButton(node, "btnGet", At(Anchor::Right, {-90, 0}, {140, 68}),
+                                 {.caption = "领取", .color = Palette::Red});
     claim.onClick.Add({&row, &ChoujiangJiangli::onClickGet});
     row.btnGet = claim.GetNode();
     return row;
@@ -101,7 +104,8 @@ UIAnimator& BuildChoujiangPanel(Node& canvas) {
     ScrollView& list = List(card, "List", Fill(), 12, Margins::All(18));
     panel.scrollBar = list.GetNode().Find("Scrollbar")->Get<Scrollbar>();
     Node& rows = list.content->GetNode();
-    panel.jianglis = {AddMilestone(rows, 1, "ui/envelope"), AddMilestone(rows, 2, "cash/envelopes"), AddMilestone(rows, 3, "cash/ingot")};
+    panel.jianglis = {AddMilestone(rows, 1, "ui/envelope"), AddMilestone(rows, 2, "cash/envelopes"),
+                      AddMilestone(rows, 3, "cash/ingot")};
     return panel;
 }
 

@@ -1,5 +1,5 @@
-#include "cash_ui/bar/withdraw_deposit_panel.h"
 #include "cash_ui/bar/hongbao_top_amount.h"
+#include "cash_ui/bar/withdraw_deposit_panel.h"
 #include "cash_ui/bar/zhongjiang_race.h"
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
@@ -25,11 +25,15 @@ void AddBalance(Node& body, WithdrawDepositPanel& panel) {
     Node& card = Card(body, "Balance", At({0, 456}, {CardWidth, 186}));
     Picture(card, "Wallet", "cash/wallet", At(Anchor::Left, {88, 0}, {120, 120}));
     const auto line = [](float x, float y, Vec2 size) { return At(Anchor::Left, {x + size.x / 2, y}, size); };
-    Text(card, "Caption", "我的余额", line(168, 56, {260, 34}), 26, Palette::Slate).SetAlignment(Anchor::Left);
-    panel._Money = Title(card, "_Money", "", line(168, 2, {280, 72}), 60, Palette::Red).SetAlignment(Anchor::Left);
+    Text(card, "Caption", "我的余额", line(168, 56, {260, 34}), 26, Palette::Slate)
+        .SetAlignment(Anchor::Left);
+    panel._Money =
+        Title(card, "_Money", "", line(168, 2, {280, 72}), 60, Palette::Red).SetAlignment(Anchor::Left);
     Text(card, "Account", "账号", line(168, -56, {52, 30}), 22, Palette::Slate).SetAlignment(Anchor::Left);
-    panel._Name = Text(card, "_Name", "", line(222, -56, {400, 30}), 22, Palette::Slate).SetAlignment(Anchor::Left);
-    panel._ButWithdraw = GoldButton(card, "_ButWithdraw", "提现记录", At(Anchor::Right, {-110, 2}, {170, 62}));
+    panel._Name =
+        Text(card, "_Name", "", line(222, -56, {400, 30}), 22, Palette::Slate).SetAlignment(Anchor::Left);
+    panel._ButWithdraw =
+        GoldButton(card, "_ButWithdraw", "提现记录", At(Anchor::Right, {-110, 2}, {170, 62}));
 }
 
 void AddMarquee(Node& body) {
@@ -44,7 +48,9 @@ Toggle& AddTab(Node& row, int tab) {
     const Spot spot = At({(tab - 1.5f) * 154, 0}, {142, 96});
     const bool isTier = tab != WithdrawDepositPanel::SevenDayTab;
     // Seen until the server names the tier.
-    if (isTier) Text(Plate(row, "Pending", spot, Palette::Sand, 20).GetNode(), "Text", "···", Fill(), 30, Palette::Slate);
+    if (isTier)
+        Text(Plate(row, "Pending", spot, Palette::Sand, 20).GetNode(), "Text", "···", Fill(), 30,
+             Palette::Slate);
 
     Node& node = Group(row, Format("Toogle{0}", tab), spot);
     Node& look = Group(node, "Look");
@@ -67,17 +73,18 @@ Label& AddTask(Node& area, std::string name, int line, std::string text, std::st
 
 void AddTasks(Node& card, WithdrawDepositPanel& panel) {
     const Spot spot = At(Anchor::Bottom, {0, 110}, {604, 168});
-    Text(Plate(card, "NoTasks", spot, Palette::Sand, 20).GetNode(), "Text", "暂无待完成的任务", Fill(), 27, Palette::Slate);
+    Text(Plate(card, "NoTasks", spot, Palette::Sand, 20).GetNode(), "Text", "暂无待完成的任务", Fill(), 27,
+         Palette::Slate);
     Node& area = Plate(card, "ScrollView", spot, Butter, 20).GetNode();
     panel.ScrollView = area;
     for (int tab = 0; tab < std::ssize(TierConditions); ++tab) {
-        panel._GameScroll[tab] = {
-            .index = tab,
-            .levelDes = "通过{0}关　<color=#e8483f>{1}/{2}</color>",
-            .videoDes = "观看{1}个视频　<color=#e8483f>{0}/{1}</color>",
-            .text = {AddTask(area, "Levels", 0, "", "icons/knife"), AddTask(area, "Videos", 1, "", "icons/video")},
-            .level = TierConditions[tab].levels,
-            .videoNum = TierConditions[tab].videos};
+        panel._GameScroll[tab] = {.index = tab,
+                                  .levelDes = "通过{0}关　<color=#e8483f>{1}/{2}</color>",
+                                  .videoDes = "观看{1}个视频　<color=#e8483f>{0}/{1}</color>",
+                                  .text = {AddTask(area, "Levels", 0, "", "icons/knife"),
+                                           AddTask(area, "Videos", 1, "", "icons/video")},
+                                  .level = TierConditions[tab].levels,
+                                  .videoNum = TierConditions[tab].videos};
     }
     panel._GameScroll.back() = {.index = WithdrawDepositPanel::SevenDayTab,
                                 .text = {AddTask(area, "Signin", 0, "", "icons/clock"),
@@ -109,9 +116,12 @@ TiXianHistoryItem& AddHistoryRow(Node& list, int number) {
     Node& node = Plate(list, Format("Record{0}", number), At({0, 0}, {520, 96}), Butter, 20).GetNode();
     auto& row = node.Add<TiXianHistoryItem>();
     row.index = number;
-    row.textCase = Title(node, "textCase", "", At(Anchor::Left, {194, 17}, {340, 38}), 28).SetAlignment(Anchor::Left);
-    row.textTime = Text(node, "textTime", "", At(Anchor::Left, {194, -21}, {340, 30}), 22, Palette::Slate).SetAlignment(Anchor::Left);
-    row.textMoney = Title(node, "textMoney", "", At(Anchor::Right, {-94, 0}, {140, 50}), 36, Palette::Red).SetAlignment(Anchor::Right);
+    row.textCase =
+        Title(node, "textCase", "", At(Anchor::Left, {194, 17}, {340, 38}), 28).SetAlignment(Anchor::Left);
+    row.textTime = Text(node, "textTime", "", At(Anchor::Left, {194, -21}, {340, 30}), 22, Palette::Slate)
+                       .SetAlignment(Anchor::Left);
+    row.textMoney = Title(node, "textMoney", "", At(Anchor::Right, {-94, 0}, {140, 50}), 36, Palette::Red)
+                        .SetAlignment(Anchor::Right);
     node.SetActive(false);
     return row;
 }
@@ -120,8 +130,11 @@ void AddHistory(Node& page, WithdrawDepositPanel& panel) {
     Node& popup = Popup(page, "TixianHistoryPanel");
     panel.TixianHistoryPanel = popup;
     Node& sheet = Sheet(popup, "提现记录", {600, 640});
-    Node& rows = List(sheet, "List", Fill({.left = 14, .right = 14, .top = 84, .bottom = 36}), 12, {.left = 22, .right = 22}).content->GetNode();
-    for (int number = 1; number <= HistoryRows; ++number) panel._TiXianHistoryItem.emplace_back(AddHistoryRow(rows, number));
+    Node& rows = List(sheet, "List", Fill({.left = 14, .right = 14, .top = 84, .bottom = 36}), 12,
+                      {.left = 22, .right = 22})
+                     .content->GetNode();
+    for (int number = 1; number <= HistoryRows; ++number)
+        panel._TiXianHistoryItem.emplace_back(AddHistoryRow(rows, number));
     SheetClose(sheet, "Close").onClick.Add({&popup, [&popup] { popup.SetActive(false); }});
 }
 
@@ -136,8 +149,10 @@ UIAnimator& BuildWithdrawDepositPanel(Node& canvas) {
     AddTiers(page.body, panel);
     AddSignIns(page.body, panel);
     panel._ButImmediately = GoldButton(page.body, "_ButImmediately", "立即提现", At({0, -422}, {480, 108}));
-    panel._ButComplain = LinkButton(page.body, "_ButComplain", "投诉建议", At({-110, -518}, {190, 54}), PaleGold);
-    panel._ButExplain = LinkButton(page.body, "_ButExplain", "提现说明", At({110, -518}, {190, 54}), PaleGold);
+    panel._ButComplain =
+        LinkButton(page.body, "_ButComplain", "投诉建议", At({-110, -518}, {190, 54}), PaleGold);
+    panel._ButExplain =
+        LinkButton(page.body, "_ButExplain", "提现说明", At({110, -518}, {190, 54}), PaleGold);
     AddHistory(page.node, panel);
     return panel;
 }

@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(CashBarRules, ACreditThatReachesTheLimitLeavesNoPopupAndTheGameRunning) {
-    for (const RedType kind : {RedType::NEW, RedType::LEVEL, RedType::ONLINEDOUBLE, RedType::CHOUJIANG, RedType::CHOUJIANG1}) {
+    for (const RedType kind :
+         {RedType::NEW, RedType::LEVEL, RedType::ONLINEDOUBLE, RedType::CHOUJIANG, RedType::CHOUJIANG1}) {
         SCOPED_TRACE(static_cast<int>(kind));
         CarvellaSave::SetMoney(97.99f);
         const bool milestone = kind == RedType::CHOUJIANG1;
