@@ -14,6 +14,24 @@ constexpr float SkyDistance = 30;
 const Vec2 ScenerySize{16.1f, 34.8f};
 const Vec2 SkySize{60, 34.8f};
 
+/// Red over green over blue: the mask that blends a zone's three colours.
+Mesh SkyMesh() {
+    constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+    constexpr std::pair<float, Color> Stops[] = {
+        {-0.5f, Blue}, {-1 / 3.0f, Blue}, {0, Green}, {1 / 3.0f, Red}, {0.5f, Red}};
+    Mesh mesh{.subMeshes = {{}}};
+    for (const auto& [height, color] : Stops) {
+        const auto left = static_cast<std::uint32_t>(mesh.positions.size());
+        for (const float side : {-0.5f, 0.5f}) {
+            mesh.positions.emplace_back(SkySize * Vec2(side, height), 0);
+            mesh.colors.push_back(color);
+        }
+        Mesh::Indices& indices = mesh.subMeshes[0];
+        if (left > 0) indices.insert(indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+    }
+    return mesh;
+}
+
 }  // namespace
 
 CameraRig BuildCameras() {
@@ -31,7 +49,8 @@ CameraRig BuildCameras() {
 
     Node& sky = render.AddChild("BG");
     sky.SetLocalPosition({0, 0, SkyDistance});
-    AddRenderer<MeshRenderer>(sky, Depth::Sky, Meshes::Quad(SkySize));
+    AddRenderer<MeshRenderer>(sky, Depth::Sky, SkyMesh(),
+                              Material{.channelColors = {{Colors::White, Colors::White, Colors::White}}});
     Node& scenery = sky.AddChild("Gradient");
     AddRenderer<MeshRenderer>(scenery, Depth::Scenery, Meshes::Quad(ScenerySize));
 

@@ -13,21 +13,11 @@ LevelDataList ReadLevels(const std::vector<JsonField>& names) {
     return levels;
 }
 
-/// Red over green over blue: stretched across the sky, it blends a zone's three colours.
-Sprite SkyMask() {
-    static const Sprite mask = [] {
-        Bitmap pixels(1, 3);
-        pixels.bytes = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
-        return Sprite(std::make_shared<Texture>(std::move(pixels)));
-    }();
-    return mask;
-}
-
 void ReadZone(const JsonField& file, ZoningData& zoning) {
     file.AllowOnly({"sky", "scenery", "obstacle", "moving", "bouncy", "screw"});
     const std::vector<JsonField> sky = file["sky"].Items(3);
     zoning.Backgrounds.push_back(
-        {.sprite = SkyMask(), .channelColors = {{ReadColor(sky[0]), ReadColor(sky[1]), ReadColor(sky[2])}}});
+        {.channelColors = {{ReadColor(sky[0]), ReadColor(sky[1]), ReadColor(sky[2])}}});
     zoning.BackgroundGradients.push_back({.sprite = ReadPicture(file["scenery"])});
     zoning.Obstacles.push_back({.color = ReadColor(file["obstacle"])});
     zoning.MovingObstacles.push_back({.color = ReadColor(file["moving"])});

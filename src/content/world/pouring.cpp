@@ -1,5 +1,7 @@
 #include "content/world/pouring.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "content/theme/motion.h"
 #include "content/world/parts.h"
 #include "engine/core/curve.h"
@@ -73,10 +75,29 @@ void AddGarnish(Node& parent, std::string_view art, Depth depth, Vec2 origin, Ve
     Theme::PopIn(garnish, 0, 0.4f);
 }
 
+/// Beams of light that fade outwards.
+Mesh RaysMesh() {
+    constexpr int Beams = 15;
+    constexpr float Length = 6.5f;
+    Mesh beam{.positions = {Vec3(0)},
+              .colors = {Colors::White.WithAlpha(0.42f)},
+              .subMeshes = {{0, 1, 2, 1, 3, 4, 1, 4, 2}}};
+    for (const auto& [reach, alpha] : {std::pair(0.5f, 0.16f), {1.0f, 0.0f}}) {
+        for (const float angle : {0.0f, 180.0f / Beams}) {
+            beam.positions.emplace_back(DirectionOf(angle) * reach * Length, 0);
+            beam.colors.push_back(Colors::White.WithAlpha(alpha));
+        }
+    }
+    Mesh rays;
+    for (int i = 0; i < Beams; ++i)
+        rays.Append(beam, glm::rotate(Mat4(1), 2 * Pi * i / Beams, Vec3(0, 0, 1)));
+    return rays;
+}
+
 Node& AddDecorations(Node& glass) {
     Node& decorations = glass.AddChild("Decorations");
     Node& rays = Theme::PopIn(AddAt(decorations, "Rays", {0, 3}), 0, 0.5f);
-    AddArt(Theme::Spin(rays.AddChild("Wheel"), 24), "effects/rays", Depth::Rays).size = Vec2(13);
+    AddRenderer<MeshRenderer>(Theme::Spin(rays.AddChild("Wheel"), 24), Depth::Rays, RaysMesh());
     AddGarnish(decorations, "blender/straw", Depth::InJuice, {20, 584}, {0.1f, 1.2f}, 0);
     AddGarnish(decorations, "blender/umbrella", Depth::InJuice, {150, 370}, {-0.2f, 3.6f}, 20, 0.9f);
     AddGarnish(decorations, "blender/mint", Depth::OnGlass, {100, 172}, {1.3f, GlassHeight}, -35, 0.6f);

@@ -72,7 +72,7 @@ void DrawList::AddSmoothTriangles(const Material& material, std::span<const Vert
 }
 
 Vec2 DrawList::ToPixels(Vec3 local) const {
-    return PixelsOf(_localToClip * Vec4(local, 1));
+    return Point{_localToClip * Vec4(local, 1)}.PixelIn(_targetPixels);
 }
 
 float DrawList::PixelsPerUnit(Vec3 local) const {
@@ -85,10 +85,6 @@ bool DrawList::IsUpright() const {
     constexpr float Tolerance = 1e-4f;
     return std::abs(_localToClip[0].y) <= Tolerance * std::abs(_localToClip[0].x) &&
            std::abs(_localToClip[1].x) <= Tolerance * std::abs(_localToClip[1].y);
-}
-
-Vec2 DrawList::PixelsOf(const Vec4& clipPosition) const {
-    return (Vec2(clipPosition) / clipPosition.w + 1.0f) * 0.5f * _targetPixels;
 }
 
 DrawList::Item* DrawList::AddItem(const Material& material, std::span<const Vertex> vertices,
@@ -105,10 +101,7 @@ DrawList::Item* DrawList::AddItem(const Material& material, std::span<const Vert
         return nullptr;
     }
     Connect(item, indices);
-    if (_shadow) {
-        item.material.lit = false;
-        item.material.channelColors.reset();
-    }
+    if (_shadow) item.material.lit = false;
     return &_passes.back().items.emplace_back(std::move(item));
 }
 
@@ -119,7 +112,6 @@ bool DrawList::Project(Item& item, std::span<const Vertex> vertices) {
     Rect covered{Vec2(INFINITY), Vec2(-INFINITY)};
     bool behindCamera = false;
     bool visible = false;
-    item.solid = true;
     _pixels.clear();
     for (const Vertex& vertex : vertices) {
         Vec4 position = _localToClip * Vec4(vertex.position, 1);
@@ -129,11 +121,10 @@ bool DrawList::Project(Item& item, std::span<const Vertex> vertices) {
         if (_shadow) color = ShadowColor.WithAlpha(ShadowColor.a * color.a);
         _points.push_back({position, uv, Pack(color, material.additive && !_shadow)});
 
-        const Vec2 pixel = _pixels.emplace_back(PixelsOf(position));
+        const Vec2 pixel = _pixels.emplace_back(_points.back().PixelIn(_targetPixels));
         covered = {glm::min(covered.min, pixel), glm::max(covered.max, pixel)};
         behindCamera |= position.w <= 0;
         visible |= color.a > 0;
-        item.solid &= _points.back().color[3] == 255;
         material.repeat |= std::min(uv.x, uv.y) < -UvSlack || std::max(uv.x, uv.y) > 1 + UvSlack;
     }
     const Rect shown =

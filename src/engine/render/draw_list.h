@@ -53,6 +53,10 @@ public:
         Vec4 position;
         Vec2 uv;
         std::array<std::uint8_t, 4> color;
+
+        Vec2 PixelIn(Vec2 targetSize) const {
+            return (Vec2(position) / position.w + 1.0f) * 0.5f * targetSize;
+        }
     };
     /// Triangles with one look. Its indices refer to its own points only.
     struct Item {
@@ -61,8 +65,6 @@ public:
         float spriteScale = 1;
         /// Real pixels that the triangles cover.
         float area = 0;
-        /// Every point is fully opaque, so with an opaque sprite it needs no blending.
-        bool solid = false;
         /// In screen pixels.
         std::optional<Rect> clip;
         std::uint32_t firstPoint = 0;
@@ -129,7 +131,6 @@ private:
     Item* AddGrid(const Material& material, std::span<const Vertex> vertices, int side);
     bool Project(Item& item, std::span<const Vertex> vertices);
     void Connect(Item& item, std::span<const std::uint32_t> indices);
-    Vec2 PixelsOf(const Vec4& clipPosition) const;
 
     std::vector<Pass> _passes;
     std::vector<Point> _points;

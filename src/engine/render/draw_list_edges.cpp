@@ -133,5 +133,4 @@ void DrawList::Feather(Item& item, std::span<const MeshEdge> edges) {
         _points.push_back(outer);
     }
     item.pointCount += static_cast<std::uint32_t>(rims.size());
-    item.solid &= rims.empty();
 }

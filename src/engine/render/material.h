@@ -22,7 +22,7 @@ struct Material {
     bool repeat = false;
     Vec2 textureOffset{0};
     Vec2 textureScale{1};
-    /// Makes the sprite a mask: its red, green and blue say how much of each of these colours shows.
+    /// Makes a mesh's colours a mask: their red, green and blue say how much of each of these shows.
     std::optional<std::array<Color, 3>> channelColors;
 
     /// "_Color" is `color`; "_ColorR", "_ColorG" and "_ColorB" are the channel colours. Others throw.

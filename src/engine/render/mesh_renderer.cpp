@@ -22,6 +22,13 @@ Color Shade(Color color, Vec3 viewNormal, float gloss) {
     return {color.r * light + shine, color.g * light + shine, color.b * light + shine, color.a};
 }
 
+Color Mix(Color mask, const std::array<Color, 3>& colors) {
+    const auto mix = [&](float Color::*channel) {
+        return mask.r * colors[0].*channel + mask.g * colors[1].*channel + mask.b * colors[2].*channel;
+    };
+    return {mix(&Color::r), mix(&Color::g), mix(&Color::b), mask.a};
+}
+
 void Validate(const Mesh& mesh) {
     const std::size_t count = mesh.positions.size();
     for (const std::size_t length : {mesh.normals.size(), mesh.uvs.size(), mesh.colors.size()}) {
@@ -55,7 +62,9 @@ void Paint(const Mesh& mesh, const Material& material, const glm::mat3& normalTo
            std::vector<Vertex>& vertices) {
     vertices.clear();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        Color color = mesh.colors.empty() ? material.color : mesh.colors[i] * material.color;
+        Color color = mesh.colors.empty() ? Colors::White : mesh.colors[i];
+        if (material.channelColors) color = Mix(color, *material.channelColors);
+        color = color * material.color;
         if (material.lit && !mesh.normals.empty()) {
             color = Shade(color, Normalized(normalToView * mesh.normals[i]), material.gloss);
         }

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <future>
 #include <map>
 
 #include "engine/core/failures.h"
@@ -17,6 +18,8 @@ constexpr float MaxShrink = 2.05f;
 
 constexpr float SmallestSide = 16;
 constexpr float LargestSide = 2560;
+/// So many pixels take under a millisecond to rasterise.
+constexpr float QuickArea = 30'000;
 
 /// Rasters come in steps of half an octave, one of them the size that the picture was drawn at.
 float StepAbove(float scale) {
@@ -31,7 +34,37 @@ struct Sprite::Source {
     std::optional<SvgDocument> svg;
     /// By scale.
     std::map<float, std::shared_ptr<Texture>> rasters;
+    /// The one raster that is being made in the background, and its scale.
+    std::future<Bitmap> coming;
+    float comingScale = 0;
+
+    void Collect(Wait wait);
+    const std::shared_ptr<Texture>& Raster(float scale);
+    const std::shared_ptr<Texture>& RasterSoon(float scale);
 };
+
+void Sprite::Source::Collect(Wait wait) {
+    if (!coming.valid()) return;
+    if (wait == Wait::No && coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    rasters[comingScale] = std::make_shared<Texture>(coming.get());
+}
+
+const std::shared_ptr<Texture>& Sprite::Source::Raster(float scale) {
+    return rasters[scale] = std::make_shared<Texture>(svg->Rasterize(scale));
+}
+
+/// Until the raster has come, the nearest one serves, or a quick draft if that is finer.
+const std::shared_ptr<Texture>& Sprite::Source::RasterSoon(float scale) {
+    const float quick = StepAbove(std::sqrt(QuickArea / 2 / (svg->Size().x * svg->Size().y)));
+    if (scale <= quick) return Raster(scale);
+    if (!coming.valid()) {
+        coming =
+            std::async(std::launch::async, [document = *svg, scale] { return document.Rasterize(scale); });
+        comingScale = scale;
+    }
+    if (const auto finer = rasters.lower_bound(scale); finer != rasters.end()) return finer->second;
+    return rasters.empty() || rasters.rbegin()->first < quick ? Raster(quick) : rasters.rbegin()->second;
+}
 
 Sprite Sprite::Load(std::string_view name) {
     static std::map<std::string, Sprite, std::less<>> loaded;
@@ -77,15 +110,16 @@ void Sprite::WarmUp(float scale) const {
     TextureAt(window ? scale * window->Resolution() : scale);
 }
 
-std::shared_ptr<Texture> Sprite::TextureAt(float scale) const {
+std::shared_ptr<Texture> Sprite::TextureAt(float scale, Wait wait) const {
     if (_texture || !_source) return _texture;
     const float side = std::max(Size().x, Size().y);
     scale = std::clamp(std::isfinite(scale) ? scale : 1, SmallestSide / side, LargestSide / side);
 
-    auto& rasters = _source->rasters;
+    _source->Collect(wait);
+    const auto& rasters = _source->rasters;
     const float step = std::min(StepAbove(scale), LargestSide / side);
     if (const auto ideal = rasters.find(step); ideal != rasters.end()) return ideal->second;
     const auto near = rasters.lower_bound(scale / MaxStretch);
     if (near != rasters.end() && near->first <= scale * MaxShrink) return near->second;
-    return rasters[step] = std::make_shared<Texture>(_source->svg->Rasterize(step));
+    return wait == Wait::Yes ? _source->Raster(step) : _source->RasterSoon(step);
 }

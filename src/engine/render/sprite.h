@@ -21,6 +21,10 @@ struct SpriteBorder {
 /// Texture coordinates run over it from (0, 0) at the bottom left to (1, 1).
 class Sprite {
 public:
+    /// Whether to wait while a large picture is rasterised, or to make do with a coarser one for the few
+    /// frames that this takes on another thread.
+    enum class Wait { Yes, No };
+
     Sprite() = default;
     /// The whole of a texture; empty for null.
     explicit Sprite(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {}
@@ -45,7 +49,7 @@ public:
     /// Rasterises ahead of the first use, for showing at `scale` screen pixels to one of its own.
     void WarmUp(float scale = 1) const;
     /// A texture that is crisp at `scale` real pixels to one of its own; null when empty.
-    std::shared_ptr<Texture> TextureAt(float scale) const;
+    std::shared_ptr<Texture> TextureAt(float scale, Wait wait = Wait::Yes) const;
 
 private:
     struct Source;

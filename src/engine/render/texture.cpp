@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/render/image_codec.h"
+#include "engine/render/texture_survey.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
 std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
     std::optional<Bitmap> pixels = ImageCodec::Decode(fileBytes);
     return pixels ? std::make_shared<Texture>(std::move(*pixels)) : nullptr;
+}
+
+const TextureSurvey* Texture::Survey() const {
+    if (_usage != Usage::Fixed || _pixels.bytes.empty()) return nullptr;
+    if (!_survey) _survey = std::make_shared<TextureSurvey>(_pixels);
+    return _survey.get();
 }
 
 void Texture::SetPixels(Bitmap pixels) {

@@ -25,6 +25,8 @@ struct Bitmap {
     std::vector<std::uint8_t> bytes;
 };
 
+class TextureSurvey;
+
 /// A picture for the graphics card. It needs no GL context: it is uploaded when first drawn.
 class Texture : public Tracked {
 public:
@@ -48,6 +50,8 @@ public:
     Usage GetUsage() const { return _usage; }
     const Bitmap& Pixels() const { return _pixels; }
     bool IsOpaque() const { return _opaque; }
+    /// Made when first asked for. Null unless the texture is `Fixed`.
+    const TextureSurvey* Survey() const;
     /// The texture counts as `Streamed` from then on.
     void SetPixels(Bitmap pixels);
     /// Changes with the pixels.
@@ -58,4 +62,5 @@ private:
     Usage _usage;
     bool _opaque;
     std::uint32_t _version = 0;
+    mutable std::shared_ptr<const TextureSurvey> _survey;
 };

@@ -126,6 +126,11 @@ struct Window::State {
         return aside->Surface();
     }
 
+    int Show(const GlSurface& surface) {
+        if (!std::exchange(warm, true)) device.WarmUp(surface);
+        return device.Draw(frame, surface, Sprite::Wait::No);
+    }
+
     Video video;
     SdlWindow window;
     SdlContext context;
@@ -133,6 +138,7 @@ struct Window::State {
     std::optional<GlTarget> aside;
     EventPump pump;
     bool offscreen;
+    bool warm = false;
 
     DrawList frame;
     /// The host has polled or presented since the last frame, so the next one is wanted.
@@ -166,7 +172,7 @@ int Window::Present() {
     state.hosted = true;
     if (!std::exchange(state.frameBuilt, false)) Rendering::Build(state.frame, Resolution());
     if (state.offscreen) {
-        const int calls = state.device.Draw(state.frame, state.Aside(1));
+        const int calls = state.Show(state.Aside(1));
         glFinish();
         return calls;
     }
@@ -174,7 +180,7 @@ int Window::Present() {
         CenteredIn(SizeOf(state.window.get(), SDL_GL_GetDrawableSize), state.frame.Resolution());
     const glm::ivec2 corner = picture.min;
     const glm::ivec2 size = picture.Size();
-    const int calls = state.device.Draw(state.frame, {0, corner.x, corner.y, size.x, size.y});
+    const int calls = state.Show({0, corner.x, corner.y, size.x, size.y});
     SDL_GL_SwapWindow(state.window.get());
     return calls;
 }
@@ -190,7 +196,7 @@ DrawList* Window::PendingFrame() {
 
 int Window::Capture(const DrawList& list, Bitmap& pixels) {
     const GlSurface& surface = _state->Aside(list.Resolution());
-    const int calls = _state->device.Draw(list, surface);
+    const int calls = _state->device.Draw(list, surface, Sprite::Wait::Yes);
     pixels = GlDevice::Read(surface);
     if (!_state->offscreen) _state->aside.reset();
     return calls;

@@ -117,13 +117,13 @@ TEST_F(Picture, ShadowsFallOnlyAtQualityOneAndNotOnNeighbours) {
 
 TEST_F(Picture, MaterialsTileMixAndAdd) {
     Square({-3, 0, 0}, {.sprite = RedOverBlue(), .textureOffset = {0, 3.5f}});
-    Square({0, 0, 0}, {.sprite = RedOverBlue()}).material.SetColor("_ColorR", Green);
+    Square({0, 0, 0}, {.channelColors = {{Colors::Black, Colors::Black, Colors::Black}}})
+        .material.SetColor("_ColorR", Green);
     Square({3, 0, 0}, {.color = Blue});
     Square({3, 0, 0}, {.color = Green, .additive = true});
     Shoot();
     EXPECT_EQ(At({-3, -0.25f, 0}), Colors::Red);
-    EXPECT_EQ(At({0, 0.75f, 0}), Green);
-    EXPECT_EQ(At({0, 0, 0}), Blue);
+    EXPECT_EQ(At({0, 0, 0}), Green);
     EXPECT_EQ(At({3, 0, 0}), (Color{0, 1, 1}));
 }
 
@@ -137,6 +137,31 @@ TEST_F(Picture, SlicesAndClipsKeepTheirPlaceAtAMultipleOfTheResolution) {
     EXPECT_EQ(pixels.At(99, 31), Colors::Red);
     EXPECT_EQ(pixels.At(99, 36), Blue);
     EXPECT_EQ(pixels.At(100, 32), Colors::White);
+}
+
+TEST_F(Picture, LeavingOutHiddenAndClearPartsChangesNoPixel) {
+    const Sprite holed = Sprite::FromSvg(R"(<svg width="200" height="200">
+        <rect x="21" y="37" width="150" height="90" rx="20" fill="#f80"/>
+        <circle cx="60" cy="150" r="45" fill="#08f" fill-opacity="0.5"/></svg>)");
+    // A material that may tile is always painted whole.
+    const auto paint = [&](bool whole) {
+        Rendering::SetOverlay([&](DrawList& list) {
+            list.AddQuad({.color = Green, .repeat = whole}, {{3.5f, 7}, {190, 180.3f}});
+            list.AddQuad({.sprite = holed, .repeat = whole}, {{0, 0}, {200, 200}});
+            list.AddQuad({.color = Blue.WithAlpha(0.5f), .repeat = whole}, {{90, 0}, {200, 70}});
+            list.SetClip(Rect{{0, 0}, {50, 200}});
+            list.AddQuad({.color = Colors::Red, .repeat = whole}, {{10, 150}, {200, 200}});
+        });
+        return Screenshot::Take().pixels.bytes;
+    };
+    const auto trimmed = paint(false);
+    EXPECT_TRUE(std::ranges::equal(trimmed, paint(true), [](int a, int b) { return std::abs(a - b) <= 1; }));
+}
+
+TEST_F(Picture, WhatLiesBehindAnOpaquePageCostsNothing) {
+    Square({}, {.color = Green, .lit = true}, 4);
+    Rendering::SetOverlay([](DrawList& list) { list.AddQuad({.color = Blue}, {{0, 0}, {200, 200}}); });
+    EXPECT_EQ(Screenshot::Take().drawCalls, 1);
 }
 
 TEST_F(Picture, ATargetShowsUprightInTheSameFrameAndCostsNothingWhileHidden) {

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,15 @@ TEST(Sprite, APulseReusesTheWarmedRaster) {
 
 TEST(Sprite, AMissingAssetIsFatal) {
     EXPECT_THROW(Sprite::Load("art/no_such_picture"), FatalError);
+}
+
+TEST(Sprite, ALargePictureThatIsNotWaitedForStartsAsADraft) {
+    const Sprite sprite =
+        Sprite::FromSvg(R"(<svg width="800" height="800"><rect width="800" height="800"/></svg>)");
+    EXPECT_LT(sprite.TextureAt(1, Sprite::Wait::No)->Width(), 400);
+    while (sprite.TextureAt(1, Sprite::Wait::No)->Width() != 800) std::this_thread::yield();
+    sprite.TextureAt(2, Sprite::Wait::No);
+    EXPECT_EQ(sprite.TextureAt(2)->Width(), 1600);
 }
 
 TEST(Texture, DecodesPicturesAndRefusesAnythingElse) {

@@ -1,18 +1,11 @@
 #include "engine/render/gl/device.h"
 
+#include <ranges>
+
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
 namespace {
-
-/// From this many pixels on, skipping the texture or the blending saves more than a draw call costs.
-constexpr float LargeArea = 250'000;
-
-/// Filtering, the dearest part of a backdrop in software, then changes nothing.
-bool IsPixelForPixel(const DrawList::Item& item, const Texture& texture) {
-    return std::abs(item.spriteScale * item.material.sprite.Size().x - static_cast<float>(texture.Width())) <
-           0.5f;
-}
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -38,6 +31,12 @@ void Clear(Color color) {
     glClearBufferfv(GL_COLOR, 0, premultiplied);
 }
 
+void Bind(const GlSurface& surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(surface.x, surface.y, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 GlDevice::GlDevice() {
@@ -51,11 +50,6 @@ GlDevice::GlDevice() {
 
     glGenSamplers(1, &_tilingSampler);
     glSamplerParameteri(_tilingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glGenSamplers(1, &_unfilteredSampler);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glSamplerParameteri(_unfilteredSampler, filter, GL_NEAREST);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glSamplerParameteri(_unfilteredSampler, wrap, GL_CLAMP_TO_EDGE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -63,30 +57,40 @@ GlDevice::GlDevice() {
 
 GlDevice::~GlDevice() {
     glDeleteSamplers(1, &_tilingSampler);
-    glDeleteSamplers(1, &_unfilteredSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-int GlDevice::Draw(const DrawList& list, const GlSurface& screen) {
+int GlDevice::Draw(const DrawList& list, const GlSurface& screen, Sprite::Wait wait) {
     _textures.BeginFrame();
     int calls = 0;
-    const auto begin = [](const GlSurface& surface, Color color) {
-        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-        glDisable(GL_SCISSOR_TEST);
-        Clear(color);
-    };
+    std::vector<const Texture*> drawn{nullptr};
     for (const DrawList::Pass& pass : list.Passes()) {
-        if (!pass.target) continue;
-        const GlSurface& surface = _textures.TargetOf(*pass.target).Surface();
-        begin(surface, Colors::Clear);
-        calls += DrawPass(list, pass, surface);
+        if (std::ranges::count(drawn, pass.target.get()) > 0) continue;
+        drawn.push_back(pass.target.get());
+        calls += DrawPasses(list, pass.target.get(), _textures.TargetOf(*pass.target).Surface(), wait);
     }
-    begin(screen, Colors::Black);
-    for (const DrawList::Pass& pass : list.Passes()) {
-        if (!pass.target) calls += DrawPass(list, pass, screen);
+    return calls + DrawPasses(list, nullptr, screen, wait);
+}
+
+void GlDevice::WarmUp(const GlSurface& screen) {
+    _points = {{{-1, -1, 0, 1}}, {{-0.9f, -1, 0, 1}}, {{-1, -0.9f, 0, 1}}};
+    _indices = {0, 1, 2};
+    Upload();
+    // The atlas has sides that are powers of two, which a driver tells from others.
+    const GlTarget odd(3, 3);
+    const unsigned atlas = _textures.White().name;
+    std::vector<State> states{{.texture = atlas, .depthTested = true}};
+    for (const bool blended : {false, true}) {
+        states.push_back({.program = GlPrograms::Kind::Plain, .texture = atlas, .blended = blended});
+        for (const unsigned texture : {atlas, odd.TextureName()})
+            states.push_back({.texture = texture, .blended = blended});
     }
-    return calls;
+    Bind(screen);
+    for (const State& state : states) {
+        Apply(state, screen, 1);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
 }
 
 Bitmap GlDevice::Read(const GlSurface& surface) {
@@ -100,59 +104,73 @@ Bitmap GlDevice::Read(const GlSurface& surface) {
     return pixels;
 }
 
-void GlDevice::Gather(const DrawList& list, const DrawList::Item& item) {
-    const Material& material = item.material;
-    const std::shared_ptr<Texture> texture = material.sprite.TextureAt(item.spriteScale);
-    const bool tiled = texture && material.repeat;
+void GlDevice::Gather(const PaintPlan::Stroke& stroke) {
+    const DrawList::Item& item = *stroke.item;
+    const Texture* texture = stroke.texture.get();
+    const bool tiled = texture && item.material.repeat;
     const GlPlace place = texture ? _textures.PlaceOf(*texture, tiled) : _textures.White();
 
-    State state{.texture = place.name,
-                .sampler = tiled ? _tilingSampler : 0,
-                .depthTested = material.lit,
-                .clip = item.clip};
-    if (item.area >= LargeArea) {
+    State state{
+        .texture = place.name, .sampler = tiled ? _tilingSampler : 0, .depthTested = item.material.lit};
+    if (item.clip) state.clip = *item.clip;
+    if (stroke.large) {
         if (!texture) state.program = GlPrograms::Kind::Plain;
-        state.blended = !item.solid || (texture && !texture->IsOpaque());
-        if (texture && !tiled && !state.blended && IsPixelForPixel(item, *texture))
-            state.sampler = _unfilteredSampler;
-    }
-    if (material.channelColors) {
-        state.program = GlPrograms::Kind::Channels;
-        state.channelColors = *material.channelColors;
+        state.blended = !stroke.opaque;
     }
     if (_batches.empty() || _batches.back().state != state) _batches.push_back({state, _indices.size()});
-    _batches.back().indexCount += item.indexCount;
+    _batches.back().indexCount += stroke.indices.size();
 
     const auto base = static_cast<std::uint32_t>(_points.size());
-    for (const std::uint32_t index : std::span(list.Indices()).subspan(item.firstIndex, item.indexCount)) {
-        _indices.push_back(base + index);
-    }
-    for (DrawList::Point point : std::span(list.Points()).subspan(item.firstPoint, item.pointCount)) {
+    for (const std::uint32_t index : stroke.indices) _indices.push_back(base + index);
+    for (DrawList::Point point : stroke.points) {
         point.uv = place.origin + (tiled ? point.uv : glm::clamp(point.uv, 0.0f, 1.0f)) * place.extent;
         _points.push_back(point);
     }
 }
 
-int GlDevice::DrawPass(const DrawList& list, const DrawList::Pass& pass, const GlSurface& surface) {
+void GlDevice::Upload() const {
+    glBufferData(GL_ARRAY_BUFFER, std::span(_points).size_bytes(), _points.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+}
+
+/// All the passes that have this target, which is null for the screen.
+int GlDevice::DrawPasses(const DrawList& list, const Texture* target, const GlSurface& surface,
+                         Sprite::Wait wait) {
+    PaintPlan plan(list, {surface.width, surface.height}, wait);
+    std::vector<std::vector<PaintPlan::Stroke>> passes;
+    std::optional<Color> background;
+    for (const DrawList::Pass& pass : std::views::reverse(list.Passes())) {
+        if (pass.target.get() != target) continue;
+        passes.push_back(plan.Add(pass));
+        if ((background = pass.clearColor)) break;
+    }
+
+    Bind(surface);
+    Clear(target ? Colors::Clear : Colors::Black);
+    if (background && !plan.IsAllCovered()) {
+        Scissor(surface, {{0, 0}, {surface.width, surface.height}});
+        Clear(*background);
+    }
+    int calls = 0;
+    for (const auto& strokes : std::views::reverse(passes))
+        calls += DrawStrokes(strokes, surface, list.Resolution());
+    return calls;
+}
+
+int GlDevice::DrawStrokes(std::span<const PaintPlan::Stroke> strokes, const GlSurface& surface,
+                          float resolution) {
     _points.clear();
     _indices.clear();
     _batches.clear();
-    for (const DrawList::Item& item : pass.items) Gather(list, item);
-    glBufferData(GL_ARRAY_BUFFER, std::span(_points).size_bytes(), _points.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+    for (const PaintPlan::Stroke& stroke : strokes) Gather(stroke);
+    Upload();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    glViewport(surface.x, surface.y, surface.width, surface.height);
-    glDisable(GL_SCISSOR_TEST);
+    Bind(surface);
     if (std::ranges::any_of(_batches, [](const Batch& batch) { return batch.state.depthTested; })) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (pass.clearColor) {
-        Scissor(surface, {{0, 0}, {surface.width, surface.height}});
-        Clear(*pass.clearColor);
-    }
     for (const Batch& batch : _batches) {
-        Apply(batch.state, surface, list.Resolution());
+        Apply(batch.state, surface, resolution);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
@@ -160,14 +178,10 @@ int GlDevice::DrawPass(const DrawList& list, const DrawList::Pass& pass, const G
 }
 
 void GlDevice::Apply(const State& state, const GlSurface& surface, float resolution) const {
-    _programs.Use(state.program, state.channelColors);
+    _programs.Use(state.program);
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glBindSampler(0, state.sampler);
     Switch(GL_BLEND, state.blended);
     Switch(GL_DEPTH_TEST, state.depthTested);
-    if (state.clip) {
-        Scissor(surface, {state.clip->min * resolution, state.clip->max * resolution});
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    Scissor(surface, {state.clip.min * resolution, state.clip.max * resolution});
 }

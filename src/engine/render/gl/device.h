@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/render/draw_list.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/texture_store.h"
+#include "engine/render/paint_plan.h"
 
 /// Paints draw lists with OpenGL ES 3, merging neighbouring items into as few draw calls as it can.
 class GlDevice {
@@ -15,7 +15,9 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
 
     /// The rest of the surface's framebuffer turns black. Returns the number of draw calls.
-    int Draw(const DrawList& list, const GlSurface& screen);
+    int Draw(const DrawList& list, const GlSurface& screen, Sprite::Wait wait);
+    /// Draws nothing visible in every way there is, because a driver may compile each when first used.
+    void WarmUp(const GlSurface& screen);
     static Bitmap Read(const GlSurface& surface);
 
 private:
@@ -27,8 +29,8 @@ private:
         unsigned sampler = 0;
         bool blended = true;
         bool depthTested = false;
-        std::optional<Rect> clip;
-        std::array<Color, 3> channelColors;
+        /// In screen pixels.
+        Rect clip{Vec2(-INFINITY), Vec2(INFINITY)};
 
         bool operator==(const State&) const = default;
     };
@@ -38,8 +40,10 @@ private:
         std::size_t indexCount = 0;
     };
 
-    void Gather(const DrawList& list, const DrawList::Item& item);
-    int DrawPass(const DrawList& list, const DrawList::Pass& pass, const GlSurface& surface);
+    void Gather(const PaintPlan::Stroke& stroke);
+    void Upload() const;
+    int DrawPasses(const DrawList& list, const Texture* target, const GlSurface& surface, Sprite::Wait wait);
+    int DrawStrokes(std::span<const PaintPlan::Stroke> strokes, const GlSurface& surface, float resolution);
     void Apply(const State& state, const GlSurface& surface, float resolution) const;
 
     GlPrograms _programs;
@@ -47,7 +51,6 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _tilingSampler = 0;
-    unsigned _unfilteredSampler = 0;
 
     // The pass being drawn.
     std::vector<DrawList::Point> _points;

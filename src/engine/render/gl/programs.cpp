@@ -23,7 +23,6 @@ void main() {
 constexpr const char* FragmentHead = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
-uniform mat4 channels;
 in vec2 uv;
 in vec4 tint;
 out vec4 color;
@@ -54,19 +53,12 @@ GLuint Link(const std::string& colorExpression) {
 
 }  // namespace
 
-GlPrograms::GlPrograms()
-    : _programs{Link("tint"), Link("tint * texture(picture, uv)"),
-                Link("tint * (channels * texture(picture, uv))")} {}
+GlPrograms::GlPrograms() : _programs{Link("tint"), Link("tint * texture(picture, uv)")} {}
 
 GlPrograms::~GlPrograms() {
     for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
-void GlPrograms::Use(Kind kind, const std::array<Color, 3>& channelColors) const {
-    const GLuint program = _programs[static_cast<std::size_t>(kind)];
-    glUseProgram(program);
-    if (kind != Kind::Channels) return;
-    const auto [r, g, b] = channelColors;
-    const float columns[] = {r.r, r.g, r.b, 0, g.r, g.g, g.b, 0, b.r, b.g, b.b, 0, 0, 0, 0, 1};
-    glUniformMatrix4fv(glGetUniformLocation(program, "channels"), 1, GL_FALSE, columns);
+void GlPrograms::Use(Kind kind) const {
+    glUseProgram(_programs[static_cast<std::size_t>(kind)]);
 }

@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include "engine/core/color.h"
-
 /// The shaders. Transforms and light are worked out beforehand, so that each does next to nothing a pixel.
 class GlPrograms {
 public:
-    enum class Kind { Plain, Textured, Channels };
+    enum class Kind { Plain, Textured };
 
     /// The locations of the vertex attributes.
     static constexpr unsigned Position = 0;
@@ -20,9 +18,8 @@ public:
     GlPrograms(const GlPrograms&) = delete;
     GlPrograms& operator=(const GlPrograms&) = delete;
 
-    /// Only `Channels` reads the colours.
-    void Use(Kind kind, const std::array<Color, 3>& channelColors) const;
+    void Use(Kind kind) const;
 
 private:
-    std::array<unsigned, 3> _programs;
+    std::array<unsigned, 2> _programs;
 };
