@@ -170,6 +170,7 @@ TEST_F(DeveloperTools, TheMenuGivesCoinsAndKnivesAndWipesTheSave) {
     Tap("AddMoney");
     EXPECT_EQ(Saved("CURRENCY"), 1000);
     Tap("Tabs/Options");
+    EXPECT_EQ(TextAt("PlayerId"), Saved("customUserId"));
     EXPECT_EQ(TextAt("PlayerIdType"), "DeviceUniqueIdentifier");
     Tap("RemoveAllSavedData");
     EXPECT_EQ(Saved("CURRENCY"), nullptr);

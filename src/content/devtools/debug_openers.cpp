@@ -4,6 +4,7 @@
 #include "content/theme/controls.h"
 #include "game/devtools/debug_cohort.h"
 #include "game/devtools/debug_test.h"
+#include "game/devtools/player_id_watcher.h"
 #include "game/devtools/screenshot.h"
 #include "game/screens/canvas_panels_ui_handler.h"
 
@@ -27,4 +28,5 @@ void AddDebugOpeners(const GameScreens& screens) {
     hidden.onClick.Add({&hidden.GetNode().Add<DebugTest>(), &DebugTest::CheckDebugTest});
 
     Node::Create("screenshot").Add<screenshot>();
+    Node::Create("PlayerIdWatcher").Add<PlayerIdWatcher>();
 }

@@ -135,7 +135,7 @@ void BuildOptionsPage(Node& page) {
     const DebugOptions& options = DebugOptions::Current();
     const bool fromCloud = options.PlayerIdType == Ferrobin::CustomUserIdType::CloudBasedId;
     DebugRows rows(page);
-    rows.Value("PlayerId", "Player id", options.PlayerId.empty() ? "Not set" : options.PlayerId);
+    rows.LongValue("PlayerId", "Player id", options.PlayerId);
     rows.Value("PlayerIdType", "Player id type", fromCloud ? "CloudBasedId" : "DeviceUniqueIdentifier");
     rows.Value("EngineAnalytics", "Engine analytics", YesOrNo(DebugOptions::EngineAnalytics));
     rows.Value("SocialAnalytics", "Social analytics", YesOrNo(DebugOptions::SocialAnalytics));

@@ -54,6 +54,14 @@ void DebugRows::Value(std::string name, std::string caption, std::string value) 
         .SetAlignment(Anchor::Right);
 }
 
+void DebugRows::LongValue(std::string name, std::string caption, std::string value) {
+    constexpr float Middle = 170;
+    Next(58);
+    Caption(std::move(caption), Middle);
+    Text(*_page, std::move(name), std::move(value), Span(Middle, Width - Inset), 18)
+        .SetAlignment(Anchor::Right);
+}
+
 void DebugRows::Caption(std::string text, float width) {
     Plate(*_page, "Row", Span(0, Width), Palette::Sand, 20);
     Title(*_page, "Caption", std::move(text), Span(Inset, width), 28).SetAlignment(Anchor::Left);

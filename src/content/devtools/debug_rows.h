@@ -26,6 +26,8 @@ public:
     void Heading(std::string text);
     Toggle& Switch(std::string name, std::string caption, Listener<bool> onChange);
     void Value(std::string name, std::string caption, std::string value);
+    /// In small print, for a value too long for one line.
+    void LongValue(std::string name, std::string caption, std::string value);
 
 private:
     void Caption(std::string text, float width);

@@ -9,7 +9,7 @@ class DebugOptions {
 public:
     static DebugOptions& Current();
 
-    /// Filled in by a `DebugIdResolver`, in a game that makes one.
+    /// Filled in by a `DebugIdResolver`.
     std::string PlayerId;
     Ferrobin::CustomUserIdType PlayerIdType = Ferrobin::CustomUserIdType::DeviceUniqueIdentifier;
 
