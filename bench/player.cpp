@@ -70,7 +70,7 @@ void Player::Load(int level) {
 }
 
 void Player::Start() {
-    for (const char* way : {"LooseItButton", "ButStartGame", "SkinPanel/butClose"}) TryTap(way);
+    for (const char* way : {"LooseItButton", "ButStartGame", "SkinPanel/Window/BtnClose"}) TryTap(way);
 }
 
 bool Player::Cut() {

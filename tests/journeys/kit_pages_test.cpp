@@ -12,14 +12,6 @@ protected:
         Tap("butSend");
     }
 
-    /// The player was first seen the day before the launch.
-    void ComeBackNextDay() {
-        Launch();
-        WaitUntil("the date", [this] { return !Preference("TIXIANTIME").is_null(); });
-        date = "2025-03-11T09:00:00";
-        Launch();
-    }
-
     void StartLevelWithOffer(int index) {
         Quit();
         SetSaved("LastLoadedLevel", index);
@@ -137,10 +129,12 @@ TEST_F(KitPages, AKnifeThatWasPaidForIsGivenEvenIfTheLevelReloads) {
     EXPECT_FALSE(CanTap("NewButVideo"));
 }
 
-TEST_F(KitPages, TheKnifeOfferGivesUpAfterThreeRefusals) {
+TEST_F(KitPages, TheKnifeOfferHoldsTheLevelAndGivesUpAfterThreeRefusals) {
     for (const int level : {2, 5, 8}) {
         StartLevelWithOffer(level);
+        EXPECT_EQ(State()["timeScale"], 0);
         Tap("SkinPanel/Window/BtnClose");
+        EXPECT_EQ(State()["timeScale"], 1);
     }
     EXPECT_EQ(Preference("SKINPANELCLOSE"), 3);
     StartLevelWithOffer(11);
@@ -182,16 +176,18 @@ TEST_F(KitPages, AtNinetyEightYuanTheKitGoesAndTheGamePlaysOn) {
     EXPECT_FALSE(CanTap("ExitPanel/Window/ButContinue"));
 }
 
-TEST_F(KitPages, TheTestPageSetsTheBalanceFromANumberOnly) {
-    settings["phone"]["answers"]["ISTIXIANDEBUG"] = true;
+TEST_F(KitPages, ALevelsEnvelopeThatReachesNinetyEightYuanLeavesTheWayOnOpen) {
+    SkipFirstRun("97.99");
     Launch();
-    Tap("ButTest");
-    for (const char* typed : {"12.5", "abc"}) {
-        Tap("inputField");
-        Send(std::string("type ") + typed);
-        Send("key Return");
-        EXPECT_EQ(TextAt("tiXian/Face/money"), "12.5元");
-    }
+    Tap("TabLevel");
+    StartLevel();
+    WinLevel();
+    TapAndWatchAdvert("butOpen");
+    GoOn();
+    EXPECT_EQ(KitBalance(), 98);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_FALSE(CanTap("TabLevel"));
 }
 
 }  // namespace

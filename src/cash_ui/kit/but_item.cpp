@@ -28,6 +28,15 @@ void OpenCityGroup() {
     UIManager::Inst->Show<ChatPanel>({}, {GROUP::CITY, HongBaoConfigData::GetCityName()});
 }
 
+template <class Page>
+void SetPageShown(bool shown) {
+    if (shown) {
+        UIManager::Inst->Show<Page>();
+    } else {
+        UIManager::Inst->Hide<Page>();
+    }
+}
+
 }  // namespace
 
 void ButItem::OnStart() {
@@ -70,11 +79,10 @@ void ButItem::SetButton() {
 }
 
 void ButItem::ChooseTab() {
-    UIManager& kit = *UIManager::Inst;
     MainPanel::EventButItem(itemType);
     YuansHTPanel::SetHT(itemType == GROUP::LEVEL);
-    itemType == GROUP::NEW ? kit.Show<NewsPanel>() : kit.Hide<NewsPanel>();
-    itemType == GROUP::ME ? kit.Show<MeInfoPanel>() : kit.Hide<MeInfoPanel>();
+    SetPageShown<NewsPanel>(itemType == GROUP::NEW);
+    SetPageShown<MeInfoPanel>(itemType == GROUP::ME);
     if (itemType == GROUP::LEVEL) GetNode().Find("Finger")->SetActive(false);
 }
 

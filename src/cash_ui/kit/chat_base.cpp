@@ -1,6 +1,7 @@
 #include "cash_ui/kit/chat_base.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cash_ui/guide/guide_steps.h"
 #include "cash_ui/guide/guide_ui.h"

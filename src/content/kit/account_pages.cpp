@@ -77,7 +77,7 @@ void BuildWechatLoginPanel(Node& canvas) {
     Title(offer, "Caption", "新人红包", At({0, 186}, {320, 56}), 38, PaleGold);
     panel.moneyText = Title(offer, "moneyText", "", At({0, 78}, {340, 150}), 124, Colors::White);
     Picture(offer, "Emblem", "kit/seal", At({0, -78}, {128, 128}));
-    Title(offer, "Sign", "￥", At({0, -73}, {100, 90}), 64, Color::Hex(0xb3400f));
+    Title(offer, "Sign", "￥", At({0, -73}, {100, 90}), 64, SealInk);
     Text(offer, "Promise", "登录即可领取", At({0, -192}, {320, 44}), 29, PaleGold);
 
     Title(page, "Name", "果汁红包群", At({0, 478}, {640, 110}), 84, Colors::White);

@@ -61,7 +61,7 @@ void BuildEnvelopeRow(Node& row) {
     ChatItem& item = StartRow(row, Anchor::TopLeft);
     item.succeed = Sprite::Load("art/kit/bubble_envelope");
     item.fail = Sprite::Load("art/kit/bubble_taken");
-    item.itemBj = AddBubble(item, "Envelope", Anchor::TopLeft, {450, 162}, Colors::White);
+    item.itemBj = AddBubble(item, "Envelope", Anchor::TopLeft, {490, 162}, Colors::White);
     item.itemBj->borderScale = 1;
 
     Node& bubble = item.itemBj->GetNode();

@@ -45,6 +45,8 @@ void BuildExitPanel(Node& canvas) {
 
 void BuildSkinPanel(Node& canvas) {
     SkinPanel& panel = AddPanel<SkinPanel>(canvas, "SkinPanel");
+    // The level has begun by now, and in some the fruit would fall behind the offer.
+    panel.isTimeScale = true;
     Node& window = CardDialog(panel.GetNode(), {560, 780});
     const KnifePreview preview = AddKnifePreview(panel.GetNode().AddChild("SkinCamera"), "Rotator (1)");
     panel.NewParent = preview.holder;

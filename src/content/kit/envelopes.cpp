@@ -21,7 +21,7 @@ Image& AddSender(Node& parent, Vec2 fromTop) {
 
 Node& AddSeal(Node& parent, std::string name, const Spot& spot) {
     Node& seal = Picture(parent, std::move(name), "kit/seal", spot).GetNode();
-    Title(seal, "Text", "开", At({0, 6}, {120, 110}), 76, Color::Hex(0xb3400f));
+    Title(seal, "Text", "开", At({0, 6}, {120, 110}), 76, SealInk);
     return seal;
 }
 

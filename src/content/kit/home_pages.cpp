@@ -18,7 +18,7 @@ void BuildWithdrawEntry(MainPanel& panel) {
                              {.color = Palette::Red});
     Node& face = *entry.Find("Face");
     RowIcon(face, "Coin", "kit/seal", 31, 42);
-    Title(face, "Sign", "￥", At(Anchor::Left, {31, 1}, {36, 36}), 24, Palette::Lip(Palette::Amber));
+    Title(face, "Sign", "￥", At(Anchor::Left, {31, 1}, {36, 36}), 24, SealInk);
     panel.money = Title(face, "money", "0元", Fill({.left = 56, .right = 88}), 28, Colors::White);
     Badge(face, "Withdraw", "提现", At(Anchor::Right, {-47, 0}, {76, 40}), Palette::Gold);
     panel.tiXian = entry;
@@ -43,10 +43,7 @@ void AddTabIcon(ButItem& tab, std::string_view art) {
 
 Node& BuildFinger(Node& levelTab) {
     Node& finger = Group(levelTab, "Finger", At(Anchor::Top, {0, 0}, {0, 0}));
-    Node& bubble = Plate(finger, "Bubble", At({0, 204}, {400, 96}), Palette::Ink, 34).GetNode();
-    Picture(bubble, "Tail", "kit/tail", At(Anchor::Bottom, {0, -8}, {36, 24}), Palette::Ink)
-        .GetNode()
-        .SetLocalAngle(180);
+    Node& bubble = Plate(finger, "Bubble", At({0, 200}, {400, 84}), Palette::Ink, 34).GetNode();
     RowIcon(bubble, "Icon", "icons/knife", 56, 54, Palette::Gold);
     Title(bubble, "Text", "去闯关，切水果！", Fill({.left = 92, .right = 20}), 34, Colors::White);
     Pulse(bubble, 0.03f);

@@ -17,6 +17,8 @@ inline constexpr float PageMargin = 24;
 inline constexpr Color Hairline = Color::Hex(0xe2e4ee);
 /// Text on an envelope's red.
 inline constexpr Color PaleGold = Color::Hex(0xffe9b0);
+/// Text on an envelope's golden seal.
+inline constexpr Color SealInk = Color::Hex(0xb3400f);
 
 /// A hidden panel that covers the canvas and leaves the native adverts alone.
 template <class Panel>

@@ -95,7 +95,7 @@ void BuildGetMoneyPanel(Node& canvas) {
     BuildBalance(panel);
     BuildAmounts(panel);
     panel.butWeChat = RaisedButton(page, "butWeChat", At(Anchor::Bottom, {0, 170}, {560, 104}),
-                                   {.caption = "提现到微信", .icon = "ui/coin", .radius = 20});
+                                   {.caption = "提现到微信", .icon = "kit/messages", .radius = 20});
     panel.GuidePanel = BuildSuccessHint(page);
 }
 

@@ -15,6 +15,7 @@
 #include "game/screens/canvas_panels_ui_handler.h"
 #include "game/screens/tessaline_manager.h"
 #include "game/swipe/cutting_ui.h"
+#include "services/adverts/advert_stubs.h"
 #include "services/adverts/banner_item.h"
 #include "services/adverts/yuans_ht_panel.h"
 
@@ -91,6 +92,8 @@ GameScreens BuildGameScreens(GamePlayHandler& flow, BonusLevelHandler& bonus, Cu
     BuildRevivePanel(endScreens, panels);
     BuildSettingsPanel(canvas, screens);
 
-    Node::Create("TessalineManager").Add<TessalineManager>();
+    Node& switches = Node::Create("TessalineManager");
+    switches.Add<TessalineManager>();
+    switches.Add<TessalineAdManager>();
     return screens;
 }

@@ -3,6 +3,7 @@
 #include "cash_ui/kit/chat_panel.h"
 #include "cash_ui/kit/get_hongbao_panel.h"
 #include "cash_ui/kit/get_money_panel.h"
+#include "cash_ui/kit/hongbao_animtor.h"
 #include "cash_ui/kit/me_info_panel.h"
 #include "cash_ui/kit/system_panel.h"
 #include "cash_ui/kit/ui_manager.h"
@@ -96,6 +97,24 @@ TEST_F(KitPanels, AnOpenedEnvelopeShowsNoMoreRowsThanThereAreNames) {
     Data::wcNameConfig = {{1, Line(1, Chat::CHAT)}, {2, Line(2, Chat::CHAT)}};
     Kit().Show<GetHongBaoPanel>({}, {.group = GROUP::CITY});
     EXPECT_EQ(FindAll<FriendItem>().size(), 2u);
+}
+
+TEST_F(KitPanels, TheNineKeyFliesEnvelopesThatReturnToTheirPlaces) {
+    const auto places = [] {
+        std::vector<Vec3> all;
+        for (const Ref<Node>& envelope : Kit().hongBaoAnimator->hongBao) all.push_back(envelope->Position());
+        return all;
+    };
+    const std::vector<Vec3> atRest = places();
+    // The second flight begins while the first is under way.
+    for (int flight = 0; flight < 2; ++flight) {
+        Hit(Key::Digit9);
+        Step(20);
+        EXPECT_NE(places(), atRest);
+    }
+    Step(60);
+    EXPECT_EQ(places(), atRest);
+    for (const Ref<Node>& envelope : Kit().hongBaoAnimator->hongBao) EXPECT_FALSE(envelope->IsActive());
 }
 
 TEST_F(KitPanels, AMissingIdentityShowsAnEmptyName) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/platform/phone.h"
+#include "framework/native/editor_native.h"
 #include "framework/port.h"
 #include "support/engine_test.h"
 
@@ -67,6 +68,16 @@ TEST_F(NativePluginTest, TheScaleFactorRoundsHalvesToEven) {
         scaleFactor = reported;
         EXPECT_EQ(NativePlugin::GetScreenScaleFactor(), rounded);
     }
+}
+
+TEST_F(NativePluginTest, TheEditorsObjectLogsItsPulsesAndLeavesThePhoneAlone) {
+    Ferrobin::Native::EditorNative editor;
+    editor.HapticNotification(Success);
+    editor.HapticSelection();
+    editor.HapticImpact(Light);
+    for (const char* line : {"震动1", "震动2", "震动3"}) EXPECT_EQ(Logged(line), 1) << line;
+    EXPECT_EQ(vibrations, 0);
+    EXPECT_FALSE(editor.HapticSupport());
 }
 
 }  // namespace

@@ -9,6 +9,13 @@ void KitPlay::SkipFirstRun(const std::string& balance) {
     for (const char* key : {"CITYCHAT", "GETHONGBAO", "getIsBackHome"}) SetPreference(key, 1);
 }
 
+void KitPlay::ComeBackNextDay() {
+    Launch();
+    WaitUntil("the date", [this] { return !Preference("TIXIANTIME").is_null(); });
+    date = "2025-03-11T09:00:00";
+    Launch();
+}
+
 void KitPlay::TapAndWatchAdvert(const std::string& path) {
     Tap(path);
     Tap("Phone/Accept");

@@ -7,6 +7,8 @@ class KitPlay : public Play {
 protected:
     /// For the next `Launch`: a player who has logged in, had the first envelope and holds this balance.
     void SkipFirstRun(const std::string& balance = "66.00");
+    /// Launches on one day, so that the player is known, and again on the next.
+    void ComeBackNextDay();
 
     /// Presses the button, and watches the rewarded advert to its end.
     void TapAndWatchAdvert(const std::string& path);
