@@ -72,8 +72,11 @@ void LifeCycle::Disable(Component& component) {
 }
 
 void LifeCycle::Finish(Component& component) {
-    Disable(component);
-    if (std::exchange(component._created, false)) Guarded(component, [&] { component.OnDestroy(); });
+    if (component.IsDoomed()) Disable(component);
+    // Asked again, because the hook may have moved the node out of harm's way.
+    if (component.IsDoomed() && std::exchange(component._created, false)) {
+        Guarded(component, [&] { component.OnDestroy(); });
+    }
 }
 
 void LifeCycle::QueueDestruction(Node& node) {
@@ -105,22 +108,24 @@ void LifeCycle::RunFrames() {
 }
 
 void LifeCycle::RunDestruction() {
+    const auto unfinished = [] {
+        std::vector<Component*> found;
+        for (const Ref<Component>& component : awaitingRemoval) {
+            if (component) found.push_back(component.Get());
+        }
+        for (const Ref<Node>& node : awaitingDestruction) {
+            if (node) node->CollectComponents(Include::Inactive, found);
+        }
+        std::erase_if(found, [](const Component* component) { return !component->_created; });
+        return found;
+    };
+
     while (!awaitingRemoval.empty() || !awaitingDestruction.empty()) {
-        const std::vector<Ref<Component>> components = std::exchange(awaitingRemoval, {});
-        const std::vector<Ref<Node>> nodes = std::exchange(awaitingDestruction, {});
-
-        // Every hook of the batch runs before anything is freed, so each still sees the others.
-        for (const Ref<Component>& component : components) {
-            if (component) Finish(*component);
+        // Every hook runs before anything is freed, so each still sees the others. A hook may doom more.
+        for (auto batch = unfinished(); !batch.empty(); batch = unfinished()) {
+            for (Component* component : batch) Finish(*component);
         }
-        for (const Ref<Node>& node : nodes) {
-            if (!node) continue;
-            for (Component* component : node->ComponentsBelow(Include::Inactive)) {
-                if (component->IsDoomed()) Finish(*component);
-            }
-        }
-
-        for (const Ref<Component>& component : components) {
+        for (const Ref<Component>& component : std::exchange(awaitingRemoval, {})) {
             if (!component) continue;
             ComponentIndex::Remove(*component);
             auto& siblings = component->_node->_components;
@@ -128,7 +133,7 @@ void LifeCycle::RunDestruction() {
             const std::unique_ptr<Component> removed = std::move(*place);
             siblings.erase(place);
         }
-        for (const Ref<Node>& node : nodes) {
+        for (const Ref<Node>& node : std::exchange(awaitingDestruction, {})) {
             if (node) node->Detach().reset();
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_roots.h"
 
+#include "engine/core/failures.h"
 #include "engine/scene/life_cycle.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool SceneRoots::HasAdditive(std::string_view name) {
 void SceneRoots::BuildAdditive(const std::string& name, const std::function<void()>& build) {
     LifeCycle::Assemble([&] {
         underConstruction = *Roots().emplace_back(new Node(name, nullptr));
-        build();
+        Guarded(Owner::Process(), build);
         underConstruction = nullptr;
     });
 }

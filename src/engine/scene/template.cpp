@@ -13,7 +13,12 @@ Node& Instantiate(const Template& recipe, const Placement& placement) {
     if (!recipe) throw std::invalid_argument("Cannot instantiate an empty template");
     Node& node = placement.parent ? placement.parent->AddChild(recipe.name) : Node::Create(recipe.name);
     Assemble([&] {
-        recipe.build(node);
+        try {
+            recipe.build(node);
+        } catch (...) {
+            node.Destroy();
+            throw;
+        }
         if (placement.position) node.SetPosition(*placement.position);
         if (placement.rotation) node.SetRotation(*placement.rotation);
     });

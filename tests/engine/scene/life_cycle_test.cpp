@@ -1,3 +1,4 @@
+#include "engine/core/failures.h"
 #include "engine/core/time.h"
 #include "engine/core/timer.h"
 #include "engine/scene/find.h"
@@ -16,6 +17,7 @@ std::string TakeTrace() {
 class Probe : public Component {
 public:
     std::function<void(Probe&)> whenCreated;
+    std::function<void()> whenDestroyed;
     int value = 0;
 
     Routine Count() {
@@ -31,7 +33,10 @@ private:
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (whenDestroyed) whenDestroyed();
+    }
 };
 
 using LifeCycleTest = EngineTest;
@@ -114,6 +119,47 @@ TEST_F(LifeCycleTest, AnExceptionEndsOnlyItsOwnCallback) {
     });
     EXPECT_EQ(TakeTrace(), "b.create b.enable c.create c.enable ");
     EXPECT_EQ(Logged("Exception in a/b"), 1);
+}
+
+TEST_F(LifeCycleTest, WhatADestroyHookMovesUnderADyingNodeGetsItsHooksToo) {
+    Node& dying = Node::Create("a");
+    Node& bystander = Node::Create("b");
+    dying.Add<Probe>().whenDestroyed = [&] { bystander.SetParent(dying); };
+    bystander.Add<Probe>();
+    Step();
+    TakeTrace();
+    dying.Destroy();
+    Step();
+    EXPECT_EQ(TakeTrace(), "a.disable a.destroy b.disable b.destroy ");
+    EXPECT_EQ(Node::LiveCount(), 0);
+}
+
+TEST_F(LifeCycleTest, AFatalErrorInADestroyHookStillLetsTheEngineEnd) {
+    Node& node = Node::Create("a");
+    node.Add<Probe>().whenDestroyed = [] { throw FatalError("missing"); };
+    node.Destroy();
+    EXPECT_THROW(Step(), FatalError);
+    engine.reset();
+    EXPECT_EQ(Node::LiveCount(), 0);
+}
+
+TEST_F(LifeCycleTest, ABuilderThatThrowsLeavesNothingInTheWay) {
+    const Template broken{"half", [](Node& node) {
+                              node.Add<Probe>();
+                              throw std::runtime_error("broken");
+                          }};
+    EXPECT_THROW(Instantiate(broken), std::runtime_error);
+    EXPECT_FALSE(Find<Probe>(Include::Inactive));
+
+    expectedFailures = 1;
+    Scenes::Register({"Extra", [&] { Instantiate(broken); }});
+    Scenes::LoadAdditive("Extra");
+    Step();
+    const Ref<Node> inMainScene = Node::Create("a");
+    Scenes::Unload("Extra");
+    Step();
+    EXPECT_TRUE(inMainScene);
+    EXPECT_EQ(trace, "");
 }
 
 TEST_F(LifeCycleTest, ACopyCarriesValuesAndChildrenAndWakesAfresh) {
