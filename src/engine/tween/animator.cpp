@@ -43,7 +43,10 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::OnEnable() {
-    if (!_clips.empty()) Play(_clips.front().name);
+    if (_clips.empty()) return;
+    const auto set = std::ranges::find_if(
+        _switches, [](const auto& entry) { return entry.second.value && !entry.second.whenSet.empty(); });
+    Play(set == _switches.end() ? _clips.front().name : set->second.whenSet);
 }
 
 void Animator::OnFrame() {

@@ -18,8 +18,8 @@ struct AnimationClip {
     std::string next;
 };
 
-/// Plays one clip at a time on its node, starting with the first whenever it is enabled. The rules set
-/// triggers and bools by name, and the scene says which clip each leads to.
+/// Plays one clip at a time on its node, starting with the first, or that of a bool that is set, whenever it
+/// is enabled. The rules set triggers and bools by name, and the scene says which clip each leads to.
 class Animator : public Component {
 public:
     TimeBase timeBase = TimeBase::Game;

@@ -1,111 +1,7 @@
 #include "engine/tween/tween.h"
 
-#include <limits>
-#include <utility>
-
 #include "engine/core/failures.h"
-#include "engine/core/time.h"
-
-/// One animation: a `pose` function over 0..1, or a sequence of steps.
-class TweenState : public Tracked {
-public:
-    struct Step {
-        double start = 0;
-        std::shared_ptr<TweenState> tween;
-    };
-
-    bool IsActive() const { return !ended && target.IsAlive(); }
-
-    double Length() const {
-        return loops == Tween::Forever ? std::numeric_limits<double>::infinity() : delay + seconds * loops;
-    }
-
-    /// Shows the tween as it is `time` seconds after it was made. False once that is its end.
-    bool Seek(double time) {
-        elapsed = time;
-        const bool atEnd = time + Tolerance >= Length();
-        if (time < delay && !atEnd && !begun) return true;
-        if (!std::exchange(begun, true) && begin) begin(relative);
-
-        const double cycles =
-            atEnd || seconds <= 0 ? std::max(loops, 1) : std::max(time - delay, 0.0) / seconds;
-        const double cycle = atEnd ? cycles - 1 : std::floor(cycles);
-        const auto isBackward = [this](double number) {
-            return loop == Loop::Yoyo && std::fmod(number, 2) == 1;
-        };
-        // A sequence finishes the cycle it leaves, so that none of its steps is skipped.
-        if (cycle > lastCycle && !steps.empty()) {
-            Show(isBackward(lastCycle) ? 0 : 1);
-            if (loop == Loop::Restart) RewindSteps(-1);
-        }
-        lastCycle = cycle;
-        Show(static_cast<float>(isBackward(cycle) ? 1 - (cycles - cycle) : cycles - cycle));
-        onUpdate();
-        return !atEnd;
-    }
-
-    void PlayTo(double time) {
-        if (Seek(time) || std::exchange(ended, true)) return;
-        onComplete();
-        onKill();
-    }
-
-    void Kill() {
-        if (!std::exchange(ended, true)) onKill();
-    }
-
-    Owner target;
-    std::function<void(bool relative)> begin;
-    std::function<void(float)> pose;
-    std::vector<Step> steps;
-    double lastAppendedAt = 0;
-
-    double seconds = 0;
-    double delay = 0;
-    Ease ease = Ease::OutQuad;
-    int loops = 1;
-    Loop loop = Loop::Restart;
-    bool relative = false;
-    TimeBase base = TimeBase::Game;
-    std::string id;
-    Listener<> onUpdate;
-    Listener<> onComplete;
-    Listener<> onKill;
-
-    double elapsed = 0;
-    bool paused = false;
-    bool isStep = false;
-    bool ended = false;
-
-private:
-    static constexpr double Tolerance = 1e-5;
-
-    void Show(float t) {
-        if (pose) return pose(Eased(ease, t));
-        const double time = Eased(ease, t) * seconds;
-        RewindSteps(time);
-        for (std::size_t i = 0; i < steps.size() && !ended; ++i) {
-            TweenState& step = *steps[i].tween;
-            if (time + Tolerance < steps[i].start || step.stepDone || !step.IsActive()) continue;
-            step.stepDone = !step.Seek(std::max(time - steps[i].start, 0.0));
-            if (step.stepDone) step.onComplete();
-        }
-    }
-
-    /// Undoes, last first, the steps that have played beyond `time`.
-    void RewindSteps(double time) {
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            TweenState& tween = *step->tween;
-            if (!tween.begun || !tween.IsActive()) continue;
-            if (time + Tolerance < step->start + tween.Length()) tween.stepDone = false;
-            if (time + Tolerance < step->start && tween.elapsed > 0) tween.Seek(0);
-        }
-    }
-
-    bool begun = false;
-    bool stepDone = false;
-    double lastCycle = 0;
-};
+#include "engine/tween/tween_state.h"
 
 namespace {
 
@@ -143,7 +39,7 @@ void Insert(TweenState& sequence, double start, TweenState& step) {
 template <class Predicate>
 void KillWhere(Predicate matches) {
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
-        if (!playing[i]->isStep && matches(*playing[i])) playing[i]->Kill();
+        if (!playing[i]->isStep && playing[i]->IsActive() && matches(*playing[i])) playing[i]->Kill();
     }
 }
 
@@ -284,7 +180,7 @@ void KillAllOf(Owner target) {
 }
 
 void KillWithId(std::string_view id) {
-    KillWhere([&](const TweenState& tween) { return tween.id == id; });
+    KillWhere([&](const TweenState& tween) { return !id.empty() && tween.id == id; });
 }
 
 void Advance() {

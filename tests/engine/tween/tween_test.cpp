@@ -4,6 +4,10 @@
 
 namespace {
 
+auto StandAt(float x) {
+    return [x](Node& posed, float) { posed.SetLocalPosition({x, 0, 0}); };
+}
+
 struct TweenTest : EngineTest {
     float X() const { return node.LocalPosition().x; }
     Tween MoveX(float to, float seconds) {
@@ -75,6 +79,25 @@ TEST_F(TweenTest, OutlastsDeactivationAndMayDestroyItsOwnTarget) {
     EXPECT_EQ(Node::LiveCount(), 0);
 }
 
+TEST_F(TweenTest, MayCompleteItselfFromItsOwnUpdate) {
+    int completions = 0;
+    const Tween tween = MoveX(6, 1);
+    tween.OnUpdate({node, [&] { tween.Complete(); }}).OnComplete({node, [&] { ++completions; }});
+    Step(2);
+    EXPECT_EQ(X(), 6);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, ASequenceThatRewindsItselfPlaysNoLaterStep) {
+    const Tween sequence = Tweens::Sequence(node);
+    sequence.Append(MoveX(6, 0.5f))
+        .AppendCallback({node, [&] { sequence.Rewind(); }})
+        .AppendCallback({node, [] { ADD_FAILURE() << "played on"; }});
+    StepSeconds(1);
+    EXPECT_EQ(X(), 0);
+    EXPECT_TRUE(sequence.IsActive());
+}
+
 TEST_F(TweenTest, SpinGoesRoundAndRotateTakesTheShortWay) {
     Node& other = Node::Create("other");
     Tweens::LocalSpin(node, {0, 0, 900}, 1).SetEase(Ease::Linear);
@@ -93,18 +116,27 @@ TEST_F(TweenTest, APunchReturnsToRest) {
 }
 
 TEST_F(TweenTest, AnAnimatorReturnsFromATriggeredClip) {
-    const auto standAt = [](float x) {
-        return [x](Node& posed, float) { posed.SetLocalPosition({x, 0, 0}); };
-    };
     Animator& animator = node.Add<Animator>();
-    animator.AddClip({.name = "Idle", .pose = standAt(1)})
-        .AddClip({.name = "Squash", .seconds = 0.2f, .pose = standAt(2), .next = "Idle"})
+    animator.AddClip({.name = "Idle", .pose = StandAt(1)})
+        .AddClip({.name = "Squash", .seconds = 0.2f, .pose = StandAt(2), .next = "Idle"})
         .BindTrigger("Bounce", "Squash");
     animator.SetTrigger("Bounce");
     Step(5);
     EXPECT_EQ(X(), 2);
     Step(10);
     EXPECT_EQ(X(), 1);
+}
+
+TEST_F(TweenTest, AnAnimatorShownAgainAgreesWithItsBools) {
+    Animator& animator = node.Add<Animator>();
+    animator.AddClip({.name = "Idle", .pose = StandAt(1)})
+        .AddClip({.name = "Warn", .loops = true, .pose = StandAt(2)})
+        .BindBool("Low", "Warn", "Idle");
+    animator.SetBool("Low", true);
+    node.SetActive(false);
+    node.SetActive(true);
+    Step();
+    EXPECT_EQ(X(), 2);
 }
 
 }  // namespace
