@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "engine/core/failures.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/scene/scenes.h"
 #include "services/reward/hongbao_sender.h"
 
@@ -15,6 +16,12 @@ App::App(const LaunchOptions& options) {
     if (!Scenes::Exists(firstScene))
         throw FatalError(Format("--scene: no scene is called \"{0}\"", firstScene));
 
+    _phone.emplace(settings.phone);
+    if (options.host == Host::Window) {
+        Screen::SetSize(options.width, options.height);
+        _window.emplace(WindowOptions{.title = "Pulp"});
+    }
+
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? Application::DefaultDataFolder() : options.dataFolder;
     _backend.emplace(BackendOptions{.dataFolder = dataFolder,
@@ -22,7 +29,6 @@ App::App(const LaunchOptions& options) {
                                     .replySalt = settings.services.replySalt});
     settings.FallBackOn(*_backend);
     ServiceSettings::Get() = settings.services;
-    _phone.emplace(settings.phone);
     _engine.emplace(EngineOptions{.dataFolder = dataFolder,
                                   .screenWidth = options.width,
                                   .screenHeight = options.height,

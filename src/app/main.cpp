@@ -4,7 +4,6 @@
 
 #include "app/app.h"
 #include "engine/core/time.h"
-#include "engine/render/window.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ using Duration = std::chrono::duration<float>;
 
 void Play(const LaunchOptions& options) {
     App app(options);
-    Window window({.title = "Pulp"});
+    Window& window = app.GetWindow();
     Engine& engine = app.GetEngine();
 
     bool paused = false;

@@ -4,11 +4,25 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 /// How far a loop may stray from its voice's position, by which the game times other sounds.
 constexpr float MaxDriftSeconds = 0.2f;
+
+/// Where there is no device, the sound libraries print a page about it, and have no switch for that.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -27,7 +41,7 @@ void KeepInStep(ALuint source, const Voice& voice) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenQuietly();
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {

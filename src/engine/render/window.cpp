@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <csignal>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -21,37 +22,41 @@ constexpr int SmallestHeight = 320;
 
 Window* current = nullptr;
 
-class Video {
-public:
-    explicit Video(bool offscreen) {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Without a window, nobody reads the quit event that SDL makes of a signal.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        const bool started = SDL_VideoInit(offscreen ? "offscreen" : DesktopDriver()) == 0;
-        if (!started || (!offscreen && FellBackToNothing())) {
-            SDL_VideoQuit();
-            throw FatalError("There is no display. Start the game from a desktop session, or set DISPLAY.");
-        }
-    }
-    ~Video() { SDL_VideoQuit(); }
-    Video(const Video&) = delete;
+/// Null lets SDL choose. Where Wayland cannot be, it is not tried: its library would print a complaint.
+const char* DesktopDriver() {
+    const bool mayChoose =
+        SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    return mayChoose ? nullptr : "x11";
+}
 
-private:
-    /// Null lets SDL choose. Where Wayland cannot be, it is not tried: its library would print a complaint.
-    static const char* DesktopDriver() {
-        const bool mayChoose =
-            SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
-        return mayChoose ? nullptr : "x11";
-    }
+/// Finding no display, SDL quietly picks a driver that shows nothing.
+bool FellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
 
-    /// Finding no display, SDL quietly picks a driver that shows nothing.
-    static bool FellBackToNothing() {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+/// Closing the terminal ends the game as cleanly as SDL lets an interrupt end it.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
+/// Video is never shut down, nor the GL driver unloaded: that would only orphan what the libraries keep in
+/// their statics, which a leak checker then reports.
+void StartVideo(bool offscreen) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a driver, GLX ends the process with a protocol error; EGL fails in a way that we can explain.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+    // Without a window, nobody reads the quit event that SDL makes of a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    const bool started = SDL_VideoInit(offscreen ? "offscreen" : DesktopDriver()) == 0;
+    if (!started || (!offscreen && FellBackToNothing())) {
+        throw FatalError("There is no display. Start the game from a desktop session, or set DISPLAY.");
     }
-};
+    if (!offscreen) QuitOnHangUp();
+}
 
 using SdlWindow = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using SdlContext = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
@@ -71,6 +76,7 @@ glm::ivec2 FirstSize() {
 }
 
 SdlWindow Open(const WindowOptions& options) {
+    StartVideo(options.offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -84,6 +90,8 @@ SdlWindow Open(const WindowOptions& options) {
         Required(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.x, size.y, SDL_WINDOW_OPENGL | flags)),
         SDL_DestroyWindow);
+    // A hold on the driver that outlasts the window.
+    SDL_GL_LoadLibrary(nullptr);
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window.get(), SmallestHeight * Screen::Width() / Screen::Height(),
                                  SmallestHeight);
@@ -113,8 +121,7 @@ Vec2 SizeOf(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
 
 struct Window::State {
     explicit State(const WindowOptions& options)
-        : video(options.offscreen),
-          window(Open(options)),
+        : window(Open(options)),
           context(Required(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
           offscreen(options.offscreen) {}
 
@@ -131,7 +138,6 @@ struct Window::State {
         return device.Draw(frame, surface, Sprite::Wait::No);
     }
 
-    Video video;
     SdlWindow window;
     SdlContext context;
     GlDevice device;

@@ -22,7 +22,7 @@ struct WindowEvents {
     std::optional<bool> minimized;
 };
 
-/// The GL context and the window around it: at most one at a time, made after the `Engine`.
+/// The GL context and the window around it: at most one at a time, made once the screen has its size.
 ///
 /// The game's screen keeps its size (`Screen::Size`). The window shows it as large as fits, at the
 /// display's full density, and maps the pointer back. A frame of the host is:

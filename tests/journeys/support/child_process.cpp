@@ -54,6 +54,10 @@ std::optional<std::string> ChildProcess::ReadLine() {
     return line;
 }
 
+void ChildProcess::SendSignal(int number) const {
+    if (_process > 0) kill(_process, number);
+}
+
 int ChildProcess::Finish() {
     if (!_input) return _exitCode;
     std::fclose(std::exchange(_input, nullptr));

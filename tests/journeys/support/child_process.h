@@ -21,6 +21,7 @@ public:
     void WriteLine(const std::string& line);
     /// Nothing once the program has closed its output.
     std::optional<std::string> ReadLine();
+    void SendSignal(int number) const;
     /// Ends its input and waits for it. The result is its exit code, or -1 when a signal ended it.
     int Finish();
 
