@@ -11,7 +11,7 @@ std::mutex sinkMutex;
 Log::Sink currentSink;
 
 void Emit(LogLevel level, std::string_view line) {
-    const std::scoped_lock lock(sinkMutex);
+    const std::lock_guard lock(sinkMutex);
     if (currentSink) return currentSink(level, line);
     constexpr const char* labels[] = {"info", "warning", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", labels[static_cast<int>(level)], static_cast<int>(line.size()),
@@ -33,6 +33,6 @@ void Log::SetEnabled(bool enabled) {
 }
 
 void Log::SetSink(Sink sink) {
-    const std::scoped_lock lock(sinkMutex);
+    const std::lock_guard lock(sinkMutex);
     currentSink = std::move(sink);
 }

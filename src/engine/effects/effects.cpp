@@ -10,9 +10,7 @@ namespace {
 
 template <class Effect>
 void AdvanceAll() {
-    for (const Ref<Effect>& effect : FindAll<Effect>()) {
-        if (effect->IsLive()) Guarded(effect, [&] { effect->Advance(); });
-    }
+    for (const Ref<Effect>& effect : FindLive<Effect>()) Guarded(effect, [&] { effect->Advance(); });
 }
 
 }  // namespace

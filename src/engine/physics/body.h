@@ -50,11 +50,8 @@ public:
 
     BodyType Type() const { return _settings.type; }
     void SetType(BodyType type);
-    bool IsKinematic() const { return Type() == BodyType::Kinematic; }
     void SetKinematic(bool kinematic) { SetType(kinematic ? BodyType::Kinematic : BodyType::Dynamic); }
-    BodyConstraints Constraints() const { return _settings.constraints; }
     void SetConstraints(BodyConstraints constraints);
-    CollisionDetection GetCollisionDetection() const { return _settings.collisionDetection; }
     void SetCollisionDetection(CollisionDetection detection);
     void SetGravityScale(float scale);
     void SetDrag(float linear, float angular);

@@ -95,20 +95,8 @@ std::vector<ConvexShape> PolygonCollider2D::MakeParts() const {
     return parts;
 }
 
-void BoxCollider2D::SetBox(Vec2 size, Vec2 offset) {
-    _size = size;
-    _offset = offset;
-    ShapeChanged();
-}
-
 std::vector<ConvexShape> BoxCollider2D::MakeParts() const {
     return {{Polygon::Box(_size, _offset).outline}};
-}
-
-void CircleCollider2D::SetCircle(float radius, Vec2 offset) {
-    _radius = radius;
-    _offset = offset;
-    ShapeChanged();
 }
 
 std::vector<ConvexShape> CircleCollider2D::MakeParts() const {

@@ -95,7 +95,6 @@ public:
 
     Vec2 Size() const { return _size; }
     Vec2 Offset() const { return _offset; }
-    void SetBox(Vec2 size, Vec2 offset = {});
 
 private:
     std::vector<ConvexShape> MakeParts() const override;
@@ -111,7 +110,6 @@ public:
 
     float Radius() const { return _radius; }
     Vec2 Offset() const { return _offset; }
-    void SetCircle(float radius, Vec2 offset = {});
 
 private:
     std::vector<ConvexShape> MakeParts() const override;

@@ -11,9 +11,8 @@ namespace {
 constexpr float MaxStepSeconds = 0.01f;
 
 std::vector<Ref<BoxCollider3D>> FixedBoxes() {
-    auto boxes = FindAll<BoxCollider3D>();
-    std::erase_if(boxes,
-                  [](const auto& box) { return !box->IsLive() || box->GetNode().template Get<Body3D>(); });
+    auto boxes = FindLive<BoxCollider3D>();
+    std::erase_if(boxes, [](const Ref<BoxCollider3D>& box) { return box->GetNode().Get<Body3D>(); });
     return boxes;
 }
 
@@ -28,9 +27,9 @@ void Deliver(const BoxCollider3D& trigger, Collider3D& other) {
 
 int Physics3D::Raycast(const Ray& ray, std::span<RaycastHit3D> hits, float maxDistance, LayerMask layers) {
     std::vector<RaycastHit3D> found;
-    for (const Ref<Collider3D>& collider : FindAll<Collider3D>()) {
+    for (const Ref<Collider3D>& collider : FindLive<Collider3D>()) {
         const Node& node = collider->GetNode();
-        if (!collider->IsLive() || !layers.Contains(node.Layer())) continue;
+        if (!layers.Contains(node.Layer())) continue;
         const Vec3 origin = node.InverseTransformPoint(ray.origin);
         const auto distance =
             collider->Intersect(origin, node.InverseTransformPoint(ray.PointAt(1)) - origin);
@@ -44,7 +43,7 @@ int Physics3D::Raycast(const Ray& ray, std::span<RaycastHit3D> hits, float maxDi
 }
 
 void Physics3D::Advance() {
-    const auto bodies = FindAll<Body3D>();
+    const auto bodies = FindLive<Body3D>();
     if (bodies.empty()) return;
     const auto boxes = FixedBoxes();
     const int steps = static_cast<int>(std::ceil(Time::Delta() / MaxStepSeconds));

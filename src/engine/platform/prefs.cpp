@@ -95,11 +95,6 @@ void Prefs::DeleteKey(std::string_view key) {
     changed |= values.erase(std::string(key)) > 0;
 }
 
-void Prefs::DeleteAll() {
-    changed |= !values.empty();
-    values.clear();
-}
-
 void Prefs::Save() {
     if (!changed || file.empty()) return;
     Json json = Json::object();

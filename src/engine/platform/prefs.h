@@ -19,7 +19,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Writes the file if anything has changed; so do pausing and quitting. After a failure, which is logged,
 /// the values stay in memory and the next save tries again.

@@ -9,6 +9,7 @@
 Ref<Camera> Camera::Main() {
     Ref<Camera> untagged;
     for (const Ref<Camera>& camera : FindAll<Camera>()) {
+        // Enabled rather than live, so that a hook finds a camera that has yet to wake.
         if (!camera->IsEnabled()) continue;
         if (camera->GetNode().Tag() == MainTag) return camera;
         if (!untagged && !camera->targetTexture) untagged = camera;

@@ -28,7 +28,3 @@ void Material::SetColor(std::string_view name, Color value) {
     if (!channelColors) channelColors = OwnChannels;
     (*channelColors)[channel] = value;
 }
-
-Color Material::GetColor(std::string_view name) const {
-    return name == MainColor ? color : channelColors.value_or(OwnChannels)[ChannelOf(name)];
-}

@@ -27,7 +27,6 @@ struct Material {
 
     /// "_Color" is `color`; "_ColorR", "_ColorG" and "_ColorB" are the channel colours. Others throw.
     void SetColor(std::string_view name, Color value);
-    Color GetColor(std::string_view name) const;
 
     bool operator==(const Material&) const = default;
 };

@@ -11,8 +11,6 @@ namespace Tweens {
 
 /// The alpha of the renderer's own material.
 Tween FadeMaterial(Ref<Renderer> renderer, float alpha, float seconds);
-/// The red, green and blue of the renderer's own material.
-Tween TintMaterial(Ref<Renderer> renderer, Color to, float seconds);
 Tween OrthographicSize(Ref<Camera> camera, float to, float seconds);
 
 }  // namespace Tweens

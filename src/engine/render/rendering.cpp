@@ -5,15 +5,15 @@
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
-#include "engine/scene/component_index.h"
+#include "engine/scene/find.h"
 
 namespace {
 
 std::function<void(DrawList&)> overlay;
 
 struct Stage {
-    std::vector<const Renderer*> renderers;
-    std::vector<const Camera*> cameras;
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Ref<Camera>> cameras;
 };
 
 struct Placed {
@@ -22,18 +22,9 @@ struct Placed {
     float distance;
 };
 
-template <class T>
-std::vector<const T*> Live() {
-    std::vector<const T*> live;
-    for (const Component* component : ComponentIndex::Matching<T>(Include::ActiveOnly)) {
-        if (component->IsLive()) live.push_back(static_cast<const T*>(component));
-    }
-    return live;
-}
-
 /// The subject of a camera that the node belongs to, if any.
-const Node* SubjectOf(const Node& node, std::span<const Camera* const> cameras) {
-    for (const Camera* camera : cameras) {
+const Node* SubjectOf(const Node& node, std::span<const Ref<Camera>> cameras) {
+    for (const Ref<Camera>& camera : cameras) {
         if (camera->subject && node.IsWithin(*camera->subject)) return camera->subject.Get();
     }
     return nullptr;
@@ -43,11 +34,11 @@ const Node* SubjectOf(const Node& node, std::span<const Camera* const> cameras) 
 std::vector<Placed> PaintingOrder(const Camera& camera, const Stage& stage) {
     const Vec3 forward = camera.Forward();
     std::vector<Placed> placed;
-    for (const Renderer* renderer : stage.renderers) {
+    for (const Ref<Renderer>& renderer : stage.renderers) {
         const Node& node = renderer->GetNode();
         if (!camera.layers.Contains(node.Layer())) continue;
         if (SubjectOf(node, stage.cameras) != camera.subject.Get()) continue;
-        placed.push_back({renderer, renderer->sortingOrder, glm::dot(node.Position(), forward)});
+        placed.push_back({renderer.Get(), renderer->sortingOrder, glm::dot(node.Position(), forward)});
     }
     std::ranges::stable_sort(placed, {}, [](const Placed& p) { return std::pair(p.order, -p.distance); });
     return placed;
@@ -89,10 +80,10 @@ void Rendering::SetOverlay(std::function<void(DrawList&)> draw) {
 
 void Rendering::Build(DrawList& list, float resolution) {
     list.Reset(resolution);
-    Stage stage{Live<Renderer>(), Live<Camera>()};
+    Stage stage{FindLive<Renderer>(), FindLive<Camera>()};
     std::ranges::stable_sort(stage.cameras, {}, &Camera::order);
 
-    for (const Camera* camera : stage.cameras) {
+    for (const Ref<Camera>& camera : stage.cameras) {
         if (!camera->targetTexture) DrawCamera(list, *camera, stage);
     }
     if (overlay) {
@@ -100,7 +91,7 @@ void Rendering::Build(DrawList& list, float resolution) {
         Guarded(Owner::Process(), [&] { overlay(list); });
     }
     // Only now is it known which targets are on show. The device runs these passes first.
-    for (const Camera* camera : stage.cameras) {
+    for (const Ref<Camera>& camera : stage.cameras) {
         if (camera->targetTexture && Shows(list, Sprite(camera->targetTexture)))
             DrawCamera(list, *camera, stage);
     }

@@ -107,7 +107,7 @@ void TextLayout::Place(const TextStyle& style, const Rect& box) {
         const float left = box.min.x + (box.Width() - width) * Share(style.horizontal);
         line.area = {{left, top - size * LineHeight}, {left + width, top}};
         line.baseline = line.area.Center().y - size * MiddleHeight;
-        top -= size * LineHeight * style.lineSpacing;
+        top -= size * LineHeight;
     }
 
     const float height = -_lines.back().area.min.y;

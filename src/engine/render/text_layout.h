@@ -30,8 +30,6 @@ struct TextStyle {
     bool wrap = true;
     /// Reads <color=#rrggbb>, <color=name>, <size=n> and <b>. A tag without its partner is plain text.
     bool markup = true;
-    /// A factor of the usual line height, which is `TextLayout::LineHeight` times the size.
-    float lineSpacing = 1;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -6,8 +6,7 @@
 void TrailRenderer::OnFrame() {
     std::erase_if(_marks, [this](const Mark& mark) { return Time::Now() - mark.time > time; });
     const Vec3 position = GetNode().Position();
-    if (emitting &&
-        (_marks.empty() || glm::distance(_marks.back().position, position) >= minVertexDistance)) {
+    if (_marks.empty() || glm::distance(_marks.back().position, position) >= minVertexDistance) {
         _marks.push_back({position, Time::Now()});
     }
 }
@@ -20,7 +19,7 @@ void TrailRenderer::Draw(DrawList& list, const Camera&) const {
         ribbon.push_back({.position = position, .u = length});
     };
     // The node may have moved since this frame's mark.
-    if (emitting) extend(GetNode().Position());
+    extend(GetNode().Position());
     for (auto mark = _marks.rbegin(); mark != _marks.rend(); ++mark) extend(mark->position);
     if (length <= 0) return;
 

@@ -16,10 +16,8 @@ public:
     /// A factor of `width`, and the colours, from the head (0) to the tail (1).
     Curve widthCurve{{0, 1}, {1, 0}};
     Gradient colors;
-    bool emitting = true;
 
     void Clear() { _marks.clear(); }
-    int PointCount() const { return static_cast<int>(_marks.size()); }
 
     void Draw(DrawList& list, const Camera& camera) const override;
 

@@ -18,6 +18,16 @@ std::vector<Ref<T>> FindAll(Include include = Include::ActiveOnly) {
     return found;
 }
 
+/// Those of them that are between `OnEnable` and `OnDisable`.
+template <class T>
+std::vector<Ref<T>> FindLive() {
+    std::vector<Ref<T>> found;
+    for (Component* component : ComponentIndex::Matching<T>(Include::ActiveOnly)) {
+        if (component->IsLive()) found.emplace_back(static_cast<T*>(component));
+    }
+    return found;
+}
+
 /// The oldest component that is a `T`.
 template <class T>
 Ref<T> Find(Include include = Include::ActiveOnly) {

@@ -107,15 +107,6 @@ public:
         return present ? *present : Add<T>();
     }
 
-    /// On this node or the nearest above it.
-    template <class T>
-    Ref<T> GetInParents() const {
-        for (const Node* node = this; node; node = node->_parent) {
-            if (const Ref<T> match = node->Get<T>()) return match;
-        }
-        return {};
-    }
-
     /// On this node and below it, in hierarchy order. `ActiveOnly` leaves out children that are switched off.
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(Include include = Include::ActiveOnly) const {

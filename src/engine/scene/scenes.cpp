@@ -46,7 +46,7 @@ void SwitchTo(int index) {
     activeIndex = index;
     loadedAt = Time::Now();
     Assemble(At(index).build);
-    Scenes::Loaded()(At(index).name);
+    Scenes::OnLoaded()(At(index).name);
 }
 
 void Apply(const AdditiveRequest& request) {
@@ -55,7 +55,7 @@ void Apply(const AdditiveRequest& request) {
         SceneRoots::UnloadAdditive(scene.name);
     } else if (!SceneRoots::HasAdditive(scene.name)) {
         SceneRoots::BuildAdditive(scene.name, scene.build);
-        Scenes::Loaded()(scene.name);
+        Scenes::OnLoaded()(scene.name);
     }
 }
 
@@ -127,7 +127,7 @@ float TimeSinceLoad() {
     return static_cast<float>(Time::Now() - loadedAt);
 }
 
-Signal<const std::string&>& Loaded() {
+Signal<const std::string&>& OnLoaded() {
     static Signal<const std::string&> loaded;
     return loaded;
 }

@@ -51,7 +51,7 @@ int ActiveIndex();
 float TimeSinceLoad();
 
 /// Raised with a scene's name after its create and enable hooks, before its starts.
-Signal<const std::string&>& Loaded();
+Signal<const std::string&>& OnLoaded();
 
 /// For the frame loop.
 void ApplyRequests();

@@ -120,8 +120,8 @@ void Slicer::ExtendTrail(Vec2 from, Vec2 to) {
 
 void Slicer::CutHinges(Vec2 from, Vec2 to) {
     if (!(glm::distance(from, to) > 0)) return;
-    for (const Ref<HingeJoint2D>& hinge : FindAll<HingeJoint2D>()) {
-        if (!hinge->cuttable || !hinge->IsLive() || !hinge->ConnectedBody()) continue;
+    for (const Ref<HingeJoint2D>& hinge : FindLive<HingeJoint2D>()) {
+        if (!hinge->cuttable || !hinge->ConnectedBody()) continue;
         if (!layers.Contains(hinge->GetNode().Layer())) continue;
         if (!SegmentsMeet(from, to, hinge->Pivot(), hinge->HeldPoint(), hinge->HasRope() ? 0 : PinReach))
             continue;

@@ -36,10 +36,6 @@ Rect PartOf(const Rect& area, const Rect& fractions) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (ShownSprite()) GetRect().SetSize(ShownSprite().Size());
-}
-
 Rect Image::Area() const {
     const Rect rect = GetRect().LocalRect();
     if (!keepAspect || !ShownSprite()) return rect;

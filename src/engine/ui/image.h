@@ -31,8 +31,6 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     const Sprite& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
-    /// Makes the rectangle as large as the picture.
-    void SetNativeSize();
 
     void OnPopulateMesh(UiMesh& mesh) const override;
     void Draw(DrawList& list, const Mat4& transform, Color tint) const override;

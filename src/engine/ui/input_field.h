@@ -28,7 +28,6 @@ public:
     /// view: give it a parent of the size of the text area. `placeholder` is active while there is no text.
     void SetParts(Ref<Label> label, Ref<Node> placeholder = {});
 
-    bool IsFocused() const { return _focused; }
     void Focus();
     void Unfocus();
 

@@ -53,15 +53,6 @@ void Run(Node& root) {
     runningRoot = nullptr;
 }
 
-void RunRootsBelow(Node& node) {
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        Node& child = node.Child(i);
-        if (!child.IsActive()) continue;
-        if (!Enabled<LayoutGroup>(node)) Run(child);
-        RunRootsBelow(child);
-    }
-}
-
 }  // namespace
 
 void LayoutComponent::OnEnable() {
@@ -74,11 +65,6 @@ void LayoutComponent::OnDisable() {
 
 void SizeFitter::SetHorizontalFit(Fit fit) {
     _horizontal = fit;
-    Layout::MarkDirty(GetRect());
-}
-
-void SizeFitter::SetVerticalFit(Fit fit) {
-    _vertical = fit;
     Layout::MarkDirty(GetRect());
 }
 
@@ -97,11 +83,6 @@ float PreferredSize(const UiRect& rect, int axis) {
 void MarkDirty(const UiRect& rect) {
     Node& root = RootAbove(rect.GetNode());
     if (&root != runningRoot && root.IsActiveInHierarchy() && IsLaidOut(root)) Enlist(dirtyRoots, root);
-}
-
-void Rebuild(Node& node) {
-    Run(RootAbove(node));
-    RunRootsBelow(node);
 }
 
 void RunPending() {

@@ -36,7 +36,6 @@ public:
         : _horizontal(horizontal), _vertical(vertical) {}
 
     void SetHorizontalFit(Fit fit);
-    void SetVerticalFit(Fit fit);
     bool Fits(int axis) const { return (axis == 0 ? _horizontal : _vertical) == Fit::Preferred; }
 
 private:
@@ -125,8 +124,6 @@ namespace Layout {
 float PreferredSize(const UiRect& rect, int axis);
 /// Has the groups and fitters that depend on this rectangle run again.
 void MarkDirty(const UiRect& rect);
-/// Runs every group and fitter on and below the node now, on show or not.
-void Rebuild(Node& node);
 
 /// For the frame loop.
 void RunPending();

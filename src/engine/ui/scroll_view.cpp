@@ -1,7 +1,9 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/core/failures.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/find.h"
 #include "engine/ui/ui_context.h"
 #include "engine/ui/visibility_group.h"
 
@@ -14,16 +16,9 @@ constexpr float FlingRetention = 0.1f;
 constexpr float SpeedTracking = 20;
 constexpr float RestingSpeed = 10;
 
-std::vector<Ref<ScrollView>> liveViews;
-
 }  // namespace
 
-void ScrollView::OnEnable() {
-    liveViews.emplace_back(this);
-}
-
 void ScrollView::OnDisable() {
-    std::erase(liveViews, Ref(this));
     _dragging = false;
     _velocity = 0;
 }
@@ -113,8 +108,7 @@ void ScrollView::Advance(float seconds) {
 }
 
 void ScrollView::AdvanceAll() {
-    // By index: showing a scrollbar's handle runs hooks, which may change the list.
-    for (std::size_t i = 0; i < liveViews.size(); ++i) {
-        if (VisibilityGroup::Shows(liveViews[i]->GetNode())) liveViews[i]->Advance(Time::HostDelta());
+    for (const Ref<ScrollView>& view : FindLive<ScrollView>()) {
+        if (VisibilityGroup::Shows(view->GetNode())) Guarded(view, [&] { view->Advance(Time::HostDelta()); });
     }
 }

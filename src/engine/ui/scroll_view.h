@@ -24,7 +24,6 @@ public:
     static void AdvanceAll();
 
 private:
-    void OnEnable() override;
     void OnDisable() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -14,8 +14,6 @@ public:
 
     float Value() const { return _value; }
     void SetValue(float value);
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
     void SetRange(float min, float max);
 
     /// The slider sets the horizontal anchors of both within their parents: the fill's span the value, the

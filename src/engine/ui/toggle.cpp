@@ -26,7 +26,7 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    const bool staysOn = _on && _group && !_group->allowSwitchOff;
+    const bool staysOn = _on && _group;
     if (IsInteractable() && !staysOn) SetOn(!_on);
 }
 

@@ -7,13 +7,8 @@
 
 class Toggle;
 
-/// Keeps at most one of its toggles on.
+/// Keeps at most one of its toggles on, and a click from switching that one off.
 class ToggleGroup final : public Component {
-public:
-    /// Whether a click may switch off the toggle that is on.
-    bool allowSwitchOff = false;
-
-private:
     friend class Toggle;
 
     std::vector<Ref<Toggle>> _members;

@@ -56,7 +56,10 @@ bool StopsPointer(const UiContext& shown, Vec2 screenPoint) {
     if (shown.clip && !shown.clip->Contains(rect.GetNode().TransformPoint({*local, 0}))) return false;
     for (Ref<Node> node = rect.GetNode(); node; node = node->Parent()) {
         const Ref<Graphic> graphic = node->Get<Graphic>();
-        if (graphic && graphic->IsLive() && !graphic->IsRaycastLocationValid(screenPoint)) return false;
+        if (!graphic || !graphic->IsLive()) continue;
+        bool valid = false;
+        Guarded(graphic, [&] { valid = graphic->IsRaycastLocationValid(screenPoint); });
+        if (!valid) return false;
     }
     return true;
 }

@@ -48,12 +48,10 @@ public:
     Vec2 AnchoredPosition() const;
     UiRect& SetAnchoredPosition(Vec2 position);
     /// How much larger the rectangle is than the space between its anchors.
-    Vec2 SizeDelta() const { return _sizeDelta; }
     UiRect& SetSizeDelta(Vec2 delta);
 
     /// From the lower anchor to the bottom left corner.
     Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
-    UiRect& SetOffsetMin(Vec2 offset) { return SetOffsets(offset, OffsetMax()); }
     /// From the upper anchor to the top right corner.
     Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
     UiRect& SetOffsetMax(Vec2 offset) { return SetOffsets(OffsetMin(), offset); }

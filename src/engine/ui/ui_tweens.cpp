@@ -17,16 +17,6 @@ Tween Fade(Ref<VisibilityGroup> group, float alpha, float seconds) {
         seconds);
 }
 
-Tween Tint(Ref<Graphic> graphic, Color to, float seconds) {
-    const auto from = std::make_shared<Color>();
-    const auto begin = [graphic, from] {
-        *from = graphic->color;
-        return 0.0f;
-    };
-    return Float(
-        graphic, begin, [graphic, from, to](float t) { graphic->color = Lerp(*from, to, t); }, 1, seconds);
-}
-
 Tween Fill(Ref<Image> image, float amount, float seconds) {
     return Float(
         image, [image] { return image->FillAmount(); }, [image](float value) { image->SetFillAmount(value); },

@@ -14,8 +14,6 @@ namespace Tweens {
 
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds);
 Tween Fade(Ref<VisibilityGroup> group, float alpha, float seconds);
-/// All four channels.
-Tween Tint(Ref<Graphic> graphic, Color to, float seconds);
 Tween Fill(Ref<Image> image, float amount, float seconds);
 Tween AnchoredMove(Ref<UiRect> rect, Vec2 to, float seconds);
 Tween AnchoredMove(Ref<UiRect> rect, Axis axis, float to, float seconds);

@@ -13,7 +13,7 @@ void VideoPlayer::Play() {
     _shownFrame = -1;
     _position = 0;
     _playing = true;
-    started();
+    onStarted();
 }
 
 void VideoPlayer::Stop() {
@@ -33,5 +33,5 @@ void VideoPlayer::OnFrame() {
     _position = std::min(_position + Time::UnscaledDelta(), _stream->Seconds());
     if (_position < _stream->Seconds()) return;
     _playing = false;
-    ended();
+    onEnded();
 }

@@ -15,8 +15,8 @@ public:
     /// An asset name such as "video/splash.ogv".
     std::string video;
 
-    Signal<> started;
-    Signal<> ended;
+    Signal<> onStarted;
+    Signal<> onEnded;
 
     /// From the start. A video that cannot be read is a `FatalError`.
     void Play();

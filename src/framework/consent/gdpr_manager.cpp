@@ -25,7 +25,7 @@ GdprManager::GdprManager(IGdprUIManager& gdprUIManager, ICustomUserIdManager& cu
       _termsUrl(std::move(termsUrl)) {
     _gdprConsentCallback.Add({this, &GdprManager::CallCustomUserIdManager});
     GdprManager::CheckIsGdprApplicable();
-    Scenes::Loaded().Add({this, &GdprManager::OnSceneLoaded});
+    Scenes::OnLoaded().Add({this, &GdprManager::OnSceneLoaded});
 }
 
 bool GdprManager::GdprConsent() const {

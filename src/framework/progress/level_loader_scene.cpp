@@ -5,7 +5,7 @@
 namespace Ferrobin::Framework {
 
 LevelLoaderScene::LevelLoaderScene(ISaveSystem& saveSystem) : _saveSystem(saveSystem) {
-    Scenes::Loaded().Add({this, &LevelLoaderScene::OnSceneLoaded});
+    Scenes::OnLoaded().Add({this, &LevelLoaderScene::OnSceneLoaded});
 }
 
 int LevelLoaderScene::LastLoadedLevel() const {

@@ -8,7 +8,7 @@ namespace Ferrobin::Framework {
 void SplashScreen::OnStart() {
     _forcedLoad = After(forceLoadTime, {this, &SplashScreen::ForceLoadScene});
     if (!videoPlayer) return;
-    videoPlayer->ended.Add({this, &SplashScreen::OnVideoEnded});
+    videoPlayer->onEnded.Add({this, &SplashScreen::OnVideoEnded});
     videoPlayer->Play();
 }
 

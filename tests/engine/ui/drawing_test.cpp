@@ -2,7 +2,6 @@
 #include "engine/render/screenshot.h"
 #include "engine/ui/clip_area.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui_tweens.h"
 #include "engine/ui/visibility_group.h"
 #include "ui_test.h"
 
@@ -79,14 +78,4 @@ TEST_F(UiDrawingTest, AWorldCanvasIsDrawnByTheCameraBehindTheOverlays) {
     EXPECT_EQ(RedAt(300, 640), 1);
     EXPECT_EQ(RedAt(420, 640), 0);
     EXPECT_EQ(RedAt(200, 640), 0);
-}
-
-TEST_F(UiDrawingTest, ATintStartsFromTheColourAtTheEndOfItsDelay) {
-    Image& image = *Box(canvas, "Image", {}, {1, 1}).Get<Image>();
-    Tweens::Tint(image, Colors::Red, 1).SetDelay(0.5f).SetEase(Ease::Linear);
-    Step();
-    image.color = Colors::Clear;
-    StepSeconds(1);
-    EXPECT_NEAR(image.color.r, 0.5f, 0.05f);
-    EXPECT_NEAR(image.color.a, 0.5f, 0.05f);
 }

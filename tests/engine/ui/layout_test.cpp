@@ -116,7 +116,7 @@ TEST_F(LayoutTest, ABubbleGrowsWithItsTextOnceItIsOnShow) {
     EXPECT_EQ(bubbleRect.Size(), Vec2(220, 2 * line.y + 20));
 
     label.SetText("one");
-    Layout::Rebuild(canvas);
+    Step();
     EXPECT_EQ(bubbleRect.Height(), line.y + 20);
 }
 

@@ -26,7 +26,7 @@ TEST_F(VideoPlayerTest, EndsOnceAfterItsLengthInUnscaledTime) {
     int ends = 0;
     Time::SetScale(0);
     VideoPlayer& player = Play(Splash);
-    player.ended.Add({Owner::Process(), [&] { ++ends; }});
+    player.onEnded.Add({Owner::Process(), [&] { ++ends; }});
 
     StepSeconds(length - 0.05f);
     EXPECT_TRUE(player.IsPlaying());

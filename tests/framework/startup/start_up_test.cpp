@@ -126,7 +126,7 @@ TEST_F(SplashScreenTest, CutsALongVideoShort) {
 }
 
 TEST_F(SplashScreenTest, HandsOverEvenIfTheVideoNeverPlays) {
-    player.started.Add({splash, [this] { player.Stop(); }});
+    player.onStarted.Add({splash, [this] { player.Stop(); }});
     ExpectHandOverAt(5);
 }
 

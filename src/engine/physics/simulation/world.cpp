@@ -53,9 +53,7 @@ void PhysicsWorld::Step(float seconds, float frameShare) {
     for (Fixtures* collider : colliders) collider->Update();
     for (HingeLink* hinge : hinges) hinge->Update();
     for (SimulatedBody* body : bodies) body->PrepareStep(seconds, frameShare);
-    for (const Ref<BuoyancyEffector2D>& liquid : FindAll<BuoyancyEffector2D>()) {
-        if (liquid->IsLive()) liquid->Apply();
-    }
+    for (const Ref<BuoyancyEffector2D>& liquid : FindLive<BuoyancyEffector2D>()) liquid->Apply();
     box2d.Step(seconds, Physics2D::VelocityIterations, Physics2D::PositionIterations);
     contacts.Deliver();
 }
