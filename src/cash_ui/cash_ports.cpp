@@ -1,5 +1,6 @@
 #include "cash_ui/cash_ports.h"
 
+#include "cash_ui/bar/audio_manager.h"
 #include "cash_ui/bar/choujiang_panel.h"
 #include "cash_ui/bar/coin_animation.h"
 #include "cash_ui/bar/hint_panel.h"

@@ -140,6 +140,32 @@ TEST_F(CashBar, OneRedeemCodePaysOnceAndOnlyUpToTwentyYuan) {
     EXPECT_NEAR(Balance(), 16.8, Fen);
 }
 
+TEST_F(CashBar, ACountdownStoppedByTheDeveloperKeyStartsOverFromTheCloseButton) {
+    Arrive();
+    Open("TimeLimitBut");
+    Send("key T");
+    Wait(4);
+    Tap("Envelope/_Close");
+    EXPECT_EQ(TextAt("_Close/_Timetext"), "3");
+    // Further presses do not set a running countdown back.
+    Wait(2);
+    Tap("Envelope/_Close");
+    Wait(1.1f);
+    Tap("Envelope/_Close");
+    EXPECT_FALSE(CanTap("OpenBut"));
+}
+
+TEST_F(CashBar, TheFloatingEnvelopeLeavesNoAdvertOverTheLevel) {
+    settings["phone"]["adverts"] = "reward";
+    Arrive();
+    StartLevel();
+    Open("ButFlotage");
+    EXPECT_TRUE(Shows("Advert placeholder"));
+    Collect("元已存入");
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("Advert placeholder"));
+}
+
 TEST_F(CashBar, TheLockScreenOpensTheWheelWithItsEnvelopeOverIt) {
     settings["phone"]["answers"] = {{"getPlomariData", "draw"}, {"getRedPacket", 0.5}};
     SetPreference("guideChoujiang", 1);

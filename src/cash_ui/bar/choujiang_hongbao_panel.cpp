@@ -45,9 +45,10 @@ void ChoujiangHongbaoPanel::OpenPanel() {
     if (const std::optional<int> milestone = MilestoneOf(_type)) TJ::inst().ChoujiangJiangliOpen(*milestone);
     WatchAdvert("extra_tkvo", this, [this] {
         _isOpened = true;
-        // Not left to the credited popup, which is refused at the cash limit.
-        Hide(true);
+        GetNode().SetActive(false);
         PayOut(SaveName::CHOUJIANG, _value, RedType::CHOUJIANG);
+        // The credited popup calls `Hide` as it opens, but is refused at the cash limit.
+        if (IsCashSpent()) Hide(true);
     });
 }
 

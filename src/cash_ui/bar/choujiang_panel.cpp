@@ -24,6 +24,9 @@ namespace {
 using Prize = ChoujiangPanel::Prize;
 
 constexpr int WholeTurnDegrees = 3600;
+/// Of so many envelopes, so many are big ones.
+constexpr int EnvelopeLots = 90;
+constexpr int BigEnvelopeLots = 60;
 constexpr float SpinSeconds = 3;
 constexpr float GuideDelaySeconds = 0.1f;
 /// What the big envelope says it may hold.
@@ -46,7 +49,8 @@ Outcome Draw() {
     using enum HongbaoDataSave::ChoujiangGetTypes;
     const auto kind = Lottery().choujiangWillGet();
     if (kind != Hongbao) return {kind == Coins ? Prize::Coins : Prize::Skin};
-    if (Random().Range(0, 90) < 60) return {Prize::BigEnvelope, Lottery().cashRandomChoujiangBig()};
+    if (Random().Range(0, EnvelopeLots) < BigEnvelopeLots)
+        return {Prize::BigEnvelope, Lottery().cashRandomChoujiangBig()};
     return {Prize::SmallEnvelope, Lottery().cashRandomChoujiangSmall()};
 }
 
@@ -143,7 +147,6 @@ void ChoujiangPanel::doChoujiang() {
 
 void ChoujiangPanel::Award(Prize prize, float yuan) {
     if (IsCashSpent()) Hide(false);
-    handChoujiang->SetActive(true);
     switch (prize) {
         case Prize::Coins:
             // Crediting nothing still makes the coins fly.
@@ -162,6 +165,7 @@ void ChoujiangPanel::Award(Prize prize, float yuan) {
             break;
         case Prize::Skin: break;
     }
+    handChoujiang->SetActive(true);
 }
 
 void ChoujiangPanel::onChoujiangDone() {

@@ -1,8 +1,7 @@
 #include "cash_ui/bar/coin_animation.h"
 
-#include "engine/audio/audio_source.h"
+#include "cash_ui/bar/audio_manager.h"
 #include "engine/tween/node_tweens.h"
-#include "game/port.h"
 
 namespace {
 
@@ -10,10 +9,6 @@ constexpr float SqueezedWidth = 0.3f;
 constexpr float FlightStepSeconds = 0.08f;
 
 }  // namespace
-
-void AudioManager::PlayAudio() {
-    if (IsKitInUse()) GetNode().Get<AudioSource>()->Play();
-}
 
 void CoinAnimation::OnCreate() {
     for (const Ref<Node>& coin : _Coin) _homes.push_back(coin->LocalPosition());

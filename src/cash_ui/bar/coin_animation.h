@@ -5,19 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
 
-/// Plays the reward sound, which is the `AudioSource` on its node.
-class AudioManager : public Component {
-public:
-    /// The one created last.
-    static inline Ref<AudioManager> Inst;
-
-    /// Silent unless the kit is in use.
-    void PlayAudio();
-
-private:
-    void OnCreate() override { Inst = this; }
-};
-
 /// The coins that fly to the balance at every credit, on unscaled time.
 class CoinAnimation : public Component {
 public:

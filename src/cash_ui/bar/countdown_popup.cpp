@@ -10,7 +10,8 @@ void CountdownPopup::Show(const PopupArgs& args) {
 }
 
 void CountdownPopup::Init(Listener<> close) {
-    _Close->onClick.Clear();
+    // With no advert ready it is the only way out, so it must not stay locked.
+    _Close->onClick.Set({this, [this] { RestartStoppedCountdown(); }});
     _Close->GetNode().SetActive(true);
     _Timetext->SetText(ToText(CountdownSeconds));
     ShowClosable(false);

@@ -43,14 +43,15 @@ void ImmediatelyPanel::doImmediately() {
 void ImmediatelyPanel::doClose() {
     Hide(false);
     Log::Info("_Type:{0}", static_cast<int>(_type));
-    ReturnToLevelEnd(_type, _LevelSucceed);
+    ReturnToLevelEnd(_type, *_LevelSucceed);
     if (_type != CHOUJIANG) return;
     Log::Info("再次启动转盘");
     ChoujiangPanel::Resume();
 }
 
-void ReturnToLevelEnd(RedType kind, Ref<Node> levelSucceed) {
+void ReturnToLevelEnd(RedType kind, Node& levelSucceed) {
     if (kind != NEW && kind != LEVEL && kind != DOUBLE) return;
-    YuansHTPanel::SetYuans(true);
-    if (levelSucceed) levelSucceed->SetActive(true);
+    levelSucceed.SetActive(true);
+    // The floating envelope is of these kinds too, and in mid-level nothing would close the advert again.
+    if (levelSucceed.IsActiveInHierarchy()) YuansHTPanel::SetYuans(true);
 }

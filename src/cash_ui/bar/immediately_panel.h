@@ -7,7 +7,7 @@ class ImmediatelyPanel : public CountdownPopup {
 public:
     /// Works at once, unlike the close button.
     Ref<Button> _ButImmediately;
-    /// Optional: shown again when an envelope of the level end closes.
+    /// Shown again when an envelope of the level end closes.
     Ref<Node> _LevelSucceed;
     /// The balance, and the amount paid.
     Ref<Label> _Money;
@@ -29,4 +29,4 @@ private:
 };
 
 /// After an envelope of a kind that covers the level end: brings back that screen and its native advert.
-void ReturnToLevelEnd(RedType kind, Ref<Node> levelSucceed);
+void ReturnToLevelEnd(RedType kind, Node& levelSucceed);

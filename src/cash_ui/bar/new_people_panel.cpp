@@ -131,7 +131,7 @@ void NewPeoplePanel::Close() {
         }
         if (_type == LEVEL) TJ::inst().StageHongbaoClose();
     }
-    ReturnToLevelEnd(_type, _LevelSucceed);
+    ReturnToLevelEnd(_type, *_LevelSucceed);
     if (_type == CHOUJIANG) {
         AnnounceEarnings();
         ChoujiangPanel::Resume();

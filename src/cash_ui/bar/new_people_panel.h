@@ -11,7 +11,7 @@ public:
     /// The look of a sealed envelope, and that of one that offers to double.
     Ref<Node> _Once;
     Ref<Node> _Double;
-    /// Optional: shown again when an envelope of the level end closes.
+    /// Shown again when an envelope of the level end closes.
     Ref<Node> _LevelSucceed;
     Ref<Label> _DoubleText;
     Ref<Label> _MoneyText;

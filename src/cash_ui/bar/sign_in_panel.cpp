@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Yuan, day by day.
-constexpr std::array MoneyNum{0.3f, 0.5f, 0.8f, 1.0f, 1.2f, 1.5f, 2.0f};
-
 int DaysClaimed() {
     return CarvellaSave::GetInt(SaveName::DAY);
 }
@@ -22,7 +19,7 @@ int DaysClaimed() {
 void SignInItem::Init(int index, Listener<int> action) {
     _day = index;
     _action = std::move(action);
-    _MoneyText->SetText(YuanText(MoneyNum.at(index)));
+    _MoneyText->SetText(YuanText(_MoneyNum.at(index)));
 }
 
 void SignInItem::PithOn(bool state, int index) {
@@ -55,9 +52,9 @@ void SignInItem::Claim() {
     const std::string nextClaim = Tomorrow().IsoText();
     CarvellaSave::Save(SaveName::TIME, nextClaim);
     CarvellaSave::Save(SaveName::DAYSUCCEED, 0);
-    Log::Info("{0}可领取{1}", nextClaim, MoneyNum[_day]);
+    Log::Info("{0}可领取{1}", nextClaim, _MoneyNum[_day]);
     _action(DaysClaimed());
-    PayOut(SaveName::SIGNINMONEY, MoneyNum[_day], RedType::SIGNINDOUBLE);
+    PayOut(SaveName::SIGNINMONEY, _MoneyNum[_day], RedType::SIGNINDOUBLE);
 }
 
 void SignInPanel::OnCreate() {
@@ -86,7 +83,7 @@ void SignInPanel::GetDay() {
 
     const bool newDay = now > *nextClaim;
     CarvellaSave::Save(SaveName::DAYSUCCEED, newDay ? 1 : 0);
-    if (newDay && (DaysClaimed() >= std::ssize(MoneyNum) || daysMissed >= 1))
+    if (newDay && (DaysClaimed() >= std::ssize(_SignInItem) || daysMissed >= 1))
         CarvellaSave::Save(SaveName::DAY, 0);
 }
 

@@ -10,6 +10,9 @@ class Label;
 /// One day of the sign-in, on a node with a button.
 class SignInItem : public Component {
 public:
+    /// Yuan, day by day.
+    static constexpr std::array _MoneyNum{0.3f, 0.5f, 0.8f, 1.0f, 1.2f, 1.5f, 2.0f};
+
     Ref<Label> _MoneyText;
     /// Marks the day that is next, and one that has been claimed.
     Ref<Node> _PithOn;

@@ -26,6 +26,10 @@ void UIAnimator::Hide(bool /*state*/) {
     GetNode().SetActive(false);
 }
 
+void UIAnimator::RestartStoppedCountdown() {
+    if (!_countdown.IsActive()) PlayTime();
+}
+
 void UIAnimator::OnFrame() {
     if (!Input::KeyPressed(Key::T)) return;
     Log::Info("清除动画");
@@ -46,11 +50,11 @@ void UIAnimator::PlayTime() {
     const auto catchUp = [this] {
         while (_num <= CountdownSeconds) StartTime();
     };
-    Tweens::Value(0, CountdownSeconds, CountdownSeconds, {this, tickOnNewSecond})
-        .SetEase(Ease::Linear)
-        .SetUnscaled()
-        .SetId(CountdownId)
-        .OnComplete({this, catchUp});
+    _countdown = Tweens::Value(0, CountdownSeconds, CountdownSeconds, {this, tickOnNewSecond})
+                     .SetEase(Ease::Linear)
+                     .SetUnscaled()
+                     .SetId(CountdownId)
+                     .OnComplete({this, catchUp});
 }
 
 void UIAnimator::StartTime() {

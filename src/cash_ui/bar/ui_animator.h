@@ -3,6 +3,7 @@
 #include "cash_ui/bar/popup_args.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 /// A popup of the cash bar: open while its node is active, and set up afresh by its `OnEnable`. Open one
 /// through `UIManager::Show`.
@@ -19,6 +20,10 @@ public:
     /// Resumes the game. `state` is true when the popup makes way for another.
     virtual void Hide(bool state);
 
+protected:
+    /// Starts the countdown over if the developer key has stopped it.
+    void RestartStoppedCountdown();
+
 private:
     void OnFrame() override;
 
@@ -26,6 +31,7 @@ private:
     void StartTime();
     void SetTween();
 
+    Tween _countdown;
     /// The last whole second that the countdown has seen.
     int _timeNum = 0;
     /// Ticks delivered so far.

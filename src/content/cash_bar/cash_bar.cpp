@@ -1,5 +1,6 @@
 #include "content/cash_bar/cash_bar.h"
 
+#include "cash_ui/bar/audio_manager.h"
 #include "cash_ui/bar/but_flotage.h"
 #include "cash_ui/bar/coin_animation.h"
 #include "cash_ui/bar/hongbao_tixian_tip.h"
@@ -10,7 +11,6 @@
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
 #include "content/screens/game_screens.h"
-#include "content/screens/screen_parts.h"
 #include "content/theme/motion.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/clip_area.h"
@@ -110,8 +110,6 @@ void AddButtons(Node& bar, UIManager& home) {
 /// the strip when the first is done.
 ZhongjiangRaceShow& AddMarquee(Node& bar) {
     Node& strip = Group(bar, "zhongjiangRace", At(Anchor::Top, {0, -183}, {460, 32}));
-    // Unlike the buttons, it lies under the game's screens and the shop.
-    Raise(strip, Order::Hud + 1);
     const auto addLine = [&strip](std::string name, float lead) -> ZhongjiangRace1& {
         Node& node = Group(strip, std::move(name));
         if (lead == 0) Plate(node, "Plate", Fill(), Palette::Ink.WithAlpha(0.28f), Pill);
@@ -130,8 +128,8 @@ ZhongjiangRaceShow& AddMarquee(Node& bar) {
 }
 
 void AddPopups(Node& canvas, UIManager& home, Node& levelSucceed) {
-    // The wheel is built first, to lie under the rest, and listed last, with the credited popup before it:
-    // these two keep the game paused.
+    // The wheel is built first, to lie under the rest. No order keeps the game paused under more than the
+    // wheel and one other popup; that is the credited one, in which every way of earning ends.
     UIAnimator& wheel = BuildChoujiangPanel(canvas);
     home._UIPanel = {
         BuildWithdrawDepositPanel(canvas),

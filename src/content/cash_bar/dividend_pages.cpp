@@ -1,7 +1,7 @@
 #include "cash_ui/bar/details_panel.h"
 #include "cash_ui/bar/dividend_cards.h"
 #include "cash_ui/bar/hongbao_top_amount.h"
-#include "cash_ui/bar/small_widgets.h"
+#include "cash_ui/bar/horizonta_update.h"
 #include "cash_ui/bar/ui_manager.h"
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
@@ -105,7 +105,7 @@ UIAnimator& BuildGetSharePanel(Node& canvas) {
 }
 
 UIAnimator& BuildDetailsPanel(Node& canvas) {
-    const Page page = AddPage(canvas, "DetailsPanel", "分红详情");
+    const Page page = AddListPage(canvas, "DetailsPanel", "分红详情");
     auto& panel = page.node.Add<DetailsPanel>();
     panel.hongbaoTopAmount = page.topAmount;
 

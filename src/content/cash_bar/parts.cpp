@@ -12,6 +12,7 @@ namespace CashBar {
 namespace {
 
 const Vec2 EnvelopeSize{480, 640};
+const Vec2 BodySize{720, 1110};
 
 Node& Closed(Node& parent, std::string name) {
     Node& node = Group(parent, std::move(name));
@@ -37,6 +38,13 @@ HongbaoTopAmount& TopBar(Node& page, std::string title) {
     return top;
 }
 
+Page PageWith(Node& parent, std::string name, std::string title, const Spot& bodySpot) {
+    Node& page = Closed(parent, std::move(name));
+    Backdrop(page, "Backdrop", Color::Hex(0xf2594a), Color::Hex(0xb92823));
+    Node& body = Group(page, "Body", bodySpot);
+    return {page, body, TopBar(page, std::move(title))};
+}
+
 }  // namespace
 
 Node& Popup(Node& parent, std::string name) {
@@ -46,10 +54,11 @@ Node& Popup(Node& parent, std::string name) {
 }
 
 Page AddPage(Node& parent, std::string name, std::string title) {
-    Node& page = Closed(parent, std::move(name));
-    Backdrop(page, "Backdrop", Color::Hex(0xf2594a), Color::Hex(0xb92823));
-    Node& body = Group(page, "Body", At({0, -35}, {720, 1110}));
-    return {page, body, TopBar(page, std::move(title))};
+    return PageWith(parent, std::move(name), std::move(title), At({0, -35}, BodySize));
+}
+
+Page AddListPage(Node& parent, std::string name, std::string title) {
+    return PageWith(parent, std::move(name), std::move(title), At(Anchor::Top, {0, -675}, BodySize));
 }
 
 Node& Sheet(Node& popup, std::string title, Vec2 size) {

@@ -29,6 +29,8 @@ struct Page {
 };
 /// A closed popup that fills the screen, with a title, the balance and a back button at its top.
 Page AddPage(Node& parent, std::string name, std::string title);
+/// One that reads from the top down: on a tall screen its body stays under the top bar.
+Page AddListPage(Node& parent, std::string name, std::string title);
 
 /// A cream card in a red frame, with its title on a ribbon.
 Node& Sheet(Node& popup, std::string title, Vec2 size);

@@ -1,7 +1,7 @@
 #include "cash_ui/bar/choujiang_jiangli.h"
 #include "cash_ui/bar/choujiang_panel.h"
+#include "cash_ui/bar/full_screen_adapt.h"
 #include "cash_ui/bar/hongbao_top_amount.h"
-#include "cash_ui/bar/small_widgets.h"
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
 #include "engine/core/format.h"

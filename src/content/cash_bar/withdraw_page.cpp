@@ -108,6 +108,7 @@ void AddSignIns(Node& body, WithdrawDepositPanel& panel) {
         return RaisedButton(card, std::move(name), At({x, 0}, {240, 76}),
                             {.caption = std::move(caption), .color = Palette::Orange, .icon = "icons/video"});
     };
+    card.Add<RedSignInPanel>()._Close = panel.topAmount->btnBack;
     panel.ButSignin = add("ButSignin", "每日签到", -74);
     panel.RedSignIn = add("RedSignIn", "红包签到", 182);
 }
@@ -141,7 +142,7 @@ void AddHistory(Node& page, WithdrawDepositPanel& panel) {
 }  // namespace
 
 UIAnimator& BuildWithdrawDepositPanel(Node& canvas) {
-    const Page page = AddPage(canvas, "WithdrawDepositPanel", "提现");
+    const Page page = AddListPage(canvas, "WithdrawDepositPanel", "提现");
     auto& panel = page.node.Add<WithdrawDepositPanel>();
     panel.topAmount = page.topAmount;
     AddBalance(page.body, panel);

@@ -5,10 +5,9 @@
 
 // What the game's screens share beyond the theme.
 
-/// Narrow enough to leave the cash bar's buttons on either side free.
 inline constexpr float CardWidth = 510;
 
-/// Sorting orders between `Theme::Order::Screens` and the cash bar.
+/// Sorting orders between `Theme::Order::Screens` and the kit.
 namespace ScreenOrder {
 /// It stays in reach on the end screens.
 inline constexpr int SettingsButton = Theme::Order::Screens + 1;

@@ -14,9 +14,9 @@ namespace Theme {
 /// Sorting orders of the canvases, back to front.
 namespace Order {
 inline constexpr int Hud = 10;
+inline constexpr int CashBar = 15;
 inline constexpr int Screens = 20;
 inline constexpr int Shop = 30;
-inline constexpr int CashBar = 40;
 inline constexpr int Kit = 50;
 inline constexpr int CashPopups = 60;
 inline constexpr int Dialogs = 70;

@@ -1,12 +1,15 @@
 #include "cash_ui/bar/choujiang_hongbao_panel.h"
+#include "cash_ui/bar/choujiang_jiangli.h"
 #include "cash_ui/bar/choujiang_panel.h"
 #include "cash_ui/bar/coin_animation.h"
 #include "cash_ui/bar/details_panel.h"
 #include "cash_ui/bar/dividend_cards.h"
 #include "cash_ui/bar/hint_panel.h"
 #include "cash_ui/bar/hongbao_tixian_tip.h"
+#include "cash_ui/bar/hongbao_top_amount.h"
 #include "cash_ui/bar/immediately_panel.h"
 #include "cash_ui/bar/new_people_panel.h"
+#include "cash_ui/bar/rocket.h"
 #include "cash_ui/bar/ui_manager.h"
 #include "cash_ui/bar/withdraw_deposit_panel.h"
 #include "cash_ui/bar/zhongjiang_race.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "game/framework_names.h"
 #include "services/reward/hongbao_msg.h"
+#include "services/reward/hongbao_sender.h"
 #include "services/stores/carvella_config.h"
 #include "services/stores/carvella_save.h"
 #include "services/stores/game_data.h"
@@ -45,7 +49,9 @@ protected:
         progress->InitProgress(count, 0, 1);
     }
 
-    StandInPhone phone{{.adverts = AdvertPolicy::Reward}};
+    static std::string ToastText() { return FindNode("Cansas/Image/Text")->Get<Label>()->Text(); }
+
+    StandInPhone phone{{.adverts = AdvertPolicy::Reward, .login = LoginPolicy::Refuse}};
 };
 
 TEST_F(CashBarRules, ACreditThatReachesTheLimitLeavesNoPopupAndTheGameRunning) {
@@ -116,9 +122,61 @@ TEST_F(CashBarRules, TheWithdrawPageTakesLongListsAndTellsWhyAPaymentFailed) {
 
     page->_ButImmediately->onClick();
     StepSeconds(1.2f);
-    EXPECT_EQ(FindNode("Cansas/Image/Text")->Get<Label>()->Text(), "请检查网络");
+    EXPECT_EQ(ToastText(), "请检查网络");
     EXPECT_EQ(GameData::GetInt("TIXIANCHENGGONG1"), 0);
     EXPECT_EQ(CarvellaSave::GetInt(SaveName::VIDEOTRUE), 5);
+}
+
+TEST_F(CashBarRules, AnAlipayBuildAsksForThatLoginAndNamesItWhenRefused) {
+    Grellow::HongbaoSender::PayPlatform = 1;
+    HongBaoMsg::tixianConfigs = {{.type = 1, .amount = 0.3f}};
+    CarvellaSave::Save(SaveName::VIDEOTRUE, 5);
+    PassLevels(1);
+    Home().Show("WithdrawDepositPanel");
+    Step();
+    Find<WithdrawDepositPanel>()->UpdateTixianHistory();
+    Find<WithdrawDepositPanel>()->_ButImmediately->onClick();
+    Step(3);
+    EXPECT_EQ(std::ranges::count(phone.TakeCalls(), PhoneCall{"login", {8}}), 1);
+    EXPECT_EQ(ToastText(), "支付宝登录后才可以提现哦");
+    EXPECT_EQ(CarvellaSave::GetString(SaveName::USERINFO), "");
+}
+
+TEST_F(CashBarRules, TheLockScreensEnvelopeIsTakenWhenTheFocusReturnsButNotAtTheLimit) {
+    const StandInPhone unlocked{{.answers = {{"getRedPacket", 0.5f}}}};
+    engine->NotifyFocus(false);
+    EXPECT_EQ(CarvellaSave::GetMoney(), 0);
+    engine->NotifyFocus(true);
+    EXPECT_EQ(Find<ImmediatelyPanel>()->_Double->Text(), "0.5元已存入");
+
+    CarvellaSave::SetMoney(98);
+    engine->NotifyFocus(true);
+    EXPECT_EQ(CarvellaSave::GetFloat(SaveName::LOCKPHONEMONEY), 0.5f);
+}
+
+TEST_F(CashBarRules, TheWheelsCounterShowsAMilestonesEnvelopeAsSoonAsItIsOpened) {
+    Home().Show("ChoujiangPanel");
+    StepSeconds(0.5f);
+    ChoujiangPanel::Inst->jianglis[0]->onClickGet();
+    Find<ChoujiangHongbaoPanel>()->OpenBut->onClick();
+    StepSeconds(1);
+    ASSERT_GT(CarvellaSave::GetMoney(), 0);
+    EXPECT_EQ(ChoujiangPanel::Inst->topAmount->txtAmount->Text(),
+              Format("{0:0.00}元", CarvellaSave::GetMoney()));
+    EXPECT_TRUE(HongbaoDataSave::inst().isChoujiangJiangliDone(0));
+}
+
+TEST_F(CashBarRules, TheEndlessMarqueeSendsALineToTheBackOnceItHasPassed) {
+    Home().Show("WithdrawDepositPanel");
+    StepSeconds(0.5f);
+    const Ref<ZhongjiangRace> marquee = Find<ZhongjiangRace>();
+    const Ref<Label> first = marquee->txtList.front();
+    const std::string text = first->Text();
+    StepSeconds((first->GetRect().AnchoredPosition().x + first->GetRect().Width()) / 100 - 0.2f);
+    EXPECT_EQ(marquee->txtList.front(), first);
+    StepSeconds(0.4f);
+    EXPECT_EQ(marquee->txtList.back(), first);
+    EXPECT_NE(first->Text(), text);
 }
 
 TEST_F(CashBarRules, TheTipBlinksFromTheThirdLevelUntilItIsAcknowledged) {
@@ -181,6 +239,32 @@ TEST_F(CashBarRules, AToastOfMoreThanSeventeenCharactersWraps) {
     EXPECT_NEAR(widthOf(17), 17 * 30 + 20, 2);
     StepSeconds(1.6f);
     EXPECT_FALSE(FindNode("Cansas/Image"));
+}
+
+TEST_F(CashBarRules, ThePhonesOwnToastIsOnlyLoggedAsMissingWithoutAPhone) {
+    phone.TakeCalls();
+    HintPanel::MakeToast("你好");
+    Phone::Connect(nullptr);
+    HintPanel::MakeToast("再见");
+    EXPECT_EQ(phone.TakeCalls(), (std::vector<PhoneCall>{{"showToast", {std::string("你好")}}}));
+    EXPECT_EQ(Logged("null android.widget.Toast"), 1);
+}
+
+using Rockets = EngineTest;
+
+TEST_F(Rockets, RejoinTheLineAfterEachLaunchEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    Node& rocket = Node::Create("Rocket");
+    rocket.Add<Rocket>();
+    const auto line = rocket.Add<RocketRecycle>().rockctLine;
+    for (int launch = 0; launch < 2; ++launch) {
+        rocket.SetActive(true);
+        StepSeconds(0.7f);
+        EXPECT_TRUE(line->empty());
+        StepSeconds(0.2f);
+        EXPECT_FALSE(rocket.IsActive());
+        EXPECT_EQ(std::exchange(*line, {}), std::vector<Ref<Node>>{rocket});
+    }
 }
 
 using DividendDetails = EngineTest;

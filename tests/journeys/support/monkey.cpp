@@ -8,9 +8,8 @@ namespace {
 constexpr int ActionsPerStretch = 120;
 constexpr int MostStepsOfTheWayBack = 400;
 
-/// Not T: that developer key is meant to freeze a popup's countdown, and with it the close button.
 const std::vector<std::string> Keys{"Escape", "Escape", "Escape", "Return", "Backspace", "R", "Left",
-                                    "Right",  "Right",  "U",      "Q",      "A",         "A"};
+                                    "Right",  "Right",  "T",      "U",      "Q",         "A", "A"};
 const std::vector<std::string> Texts{
     "359140",  "12",   "-1",       "99999999999",        "nan", "<size=900>大</size>",
     "{0}\"\\", "你好", "\xff\xfe", std::string(300, 'w')};
