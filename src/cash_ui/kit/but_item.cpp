@@ -17,6 +17,7 @@
 #include "services/adverts/yuans_ht_panel.h"
 #include "services/analytics/hongbao_qun_tj.h"
 #include "services/chat/hongbao_config_data.h"
+#include "services/stores/amounts.h"
 
 namespace QMTOOL {
 namespace {
@@ -49,8 +50,8 @@ void ButItem::OnStart() {
 
 void ButItem::SetNewHint() {
     if (!newsHint) return;
-    const int total = HongBaoConfigData::cityNumber() + HongBaoConfigData::systemNumber() +
-                      HongBaoConfigData::worldNumber();
+    const int total = SaturatingAdd(HongBaoConfigData::systemNumber(),
+                                    HongBaoConfigData::cityNumber() + HongBaoConfigData::worldNumber());
     newsHint->GetNode().Parent()->SetActive(total != 0);
     newsHint->SetText(ToText(std::min(total, LargestBadge)));
 }

@@ -19,7 +19,8 @@ constexpr int WelcomeMessages = 2;
 
 /// Drawn from in whole yuan.
 constexpr AmountBand OpeningBand{65, 5, 13};
-constexpr AmountBand LaterBands[] = {{75, 0.8f, 1.6f}, {85, 0.3f, 0.7f}, {95, 0.01f, 0.1f}, {CashLimit, 0.01f, 0.01f}};
+constexpr AmountBand LaterBands[] = {
+    {75, 0.8f, 1.6f}, {85, 0.3f, 0.7f}, {95, 0.01f, 0.1f}, {CashLimit, 0.01f, 0.01f}};
 
 /// 0 also stands for not loaded.
 double allMoney = 0;
@@ -35,7 +36,8 @@ double StoredBalance() {
     const std::optional<double> yuan = ParseDouble(text);
     if (yuan && std::isfinite(*yuan)) return RoundToFen(*yuan);
     static bool reported = false;
-    if (!std::exchange(reported, true)) Log::Error("The stored ALLMONEY is not a number; the balance reads as 0");
+    if (!std::exchange(reported, true))
+        Log::Error("The stored ALLMONEY is not a number; the balance reads as 0");
     return 0;
 }
 
@@ -99,7 +101,7 @@ void HongBaoConfigData::SetIsBackHome(bool) {
 }
 
 int HongBaoConfigData::systemNumber() {
-    return GameData::GetInt(SystemUnreadKey, WelcomeMessages);
+    return std::max(0, GameData::GetInt(SystemUnreadKey, WelcomeMessages));
 }
 
 void HongBaoConfigData::SetSystemNumber(int count) {
@@ -114,7 +116,8 @@ int HongBaoConfigData::GetLoginDay() {
     const std::optional<DateTime> firstDay = DateTime::Parse(firstDayText);
     const int day = firstDay ? today.DaysSince(*firstDay) + 1 : 1;
     if (!firstDayText.empty()) NoteLoginDay(day);
-    Log::Info("hisday{0}--today:{1}--hasDetectDateTime{2}", firstDay.value_or(DateTime()).DateText(), today.DateText(), detected);
+    Log::Info("hisday{0}--today:{1}--hasDetectDateTime{2}", firstDay.value_or(DateTime()).DateText(),
+              today.DateText(), detected);
     return detected ? day : 1;
 }
 
@@ -140,7 +143,8 @@ double HongBaoConfigData::GetMoneyRange() {
         return Random().Range(RoundToInt(OpeningBand.minimum), RoundToInt(OpeningBand.maximum) + 1);
     }
     for (const AmountBand& band : LaterBands) {
-        if (balance < band.balanceBelow) return RoundToFen<double>(Random().Range(band.minimum, band.maximum));
+        if (balance < band.balanceBelow)
+            return RoundToFen<double>(Random().Range(band.minimum, band.maximum));
     }
     return 0;
 }
