@@ -16,8 +16,7 @@ using Figures = std::vector<Figure>;
 
 Figures MeasurePile();
 Figures MeasureCut();
-Figures MeasureBusiestLevel();
-Figures MeasureReloads();
+Figures MeasureWholeGame();
 
 /// The processor time that this thread spends on `work`, which other programs disturb less than real time.
 template <class Work>

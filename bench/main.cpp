@@ -13,7 +13,7 @@ namespace {
 
 using Measurement = Figures (*)();
 
-constexpr Measurement Measurements[] = {MeasurePile, MeasureCut, MeasureBusiestLevel, MeasureReloads};
+constexpr Measurement Measurements[] = {MeasurePile, MeasureCut, MeasureWholeGame};
 
 int Print(Measurement measure) {
     try {

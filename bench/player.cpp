@@ -10,6 +10,8 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "framework/progress/level_loader.h"
+#include "game/level/bonus_level_handler.h"
 #include "game/level/game_play_handler.h"
 #include "game/pieces/slicable_data.h"
 #include "game/scene_names.h"
@@ -17,29 +19,30 @@
 
 namespace {
 
-constexpr int MostCuts = 80;
+constexpr int MostCuts = 60;
 constexpr int MostWaits = 200;
 
 constexpr const char* ReturningPlayer = R"({"WECHAT": "{\"openid\":\"bench\",\"nickname\":\"bench\"}",
     "NewPerson": "1", "CITYHOME": "1", "CITYCHAT": 1, "GETHONGBAO": 1, "getIsBackHome": 1, "ALLMONEY": "66.00"})";
 
-bool CanTap(std::string_view name) {
-    return std::ranges::any_of(Inspection::Controls(),
-                               [&](const auto& control) { return control.node->Name() == name; });
-}
-
 }  // namespace
 
 Player::Player() : _driver(Prepare(), [this](const auto& update) { RunFrame(update); }) {
-    Step(10);
-    if (!TryTap("TabLevel")) throw std::runtime_error("The kit's level tab is out of reach");
+    for (int waits = 0; waits < MostWaits && !CanTap("TabLevel"); ++waits) Step(10);
+    // The start-up has drawn nothing so far, and the first frames are the driver's time to compile.
+    SetDrawing(true);
+    TryTap("TabLevel");
+    SetDrawing(false);
+    TakeFrames();
+    if (!CanTap("ButStartGame") || !CanTap("ButSignIn"))
+        throw std::runtime_error("The home view with its cash bar is out of reach");
 }
 
 LaunchOptions Player::Prepare() const {
     Files::Replace(_folder.Path() / "Preferences.json", ReturningPlayer);
     Files::Replace(_folder.Path() / "settings.json", R"({"phone": {"adverts": "reward"}})");
     return {
-        .dataFolder = _folder.Path(), .settingsFile = _folder.Path() / "settings.json", .scene = "Gameplay"};
+        .dataFolder = _folder.Path(), .settingsFile = _folder.Path() / "settings.json", .startDate = DateTime::Parse("2025-05-20T12:00:00")};
 }
 
 void Player::RunFrame(const std::function<void()>& update) {
@@ -53,15 +56,25 @@ void Player::RunFrame(const std::function<void()>& update) {
          drawCalls});
 }
 
-int Player::LevelCount() const {
-    return static_cast<int>(Catalogue::Get().groups.front().LevelList.size());
+std::vector<LevelId> Player::AllLevels() {
+    const Catalogue& catalogue = Catalogue::Get();
+    std::vector<LevelId> levels;
+    for (int i = 0; i < std::ssize(catalogue.groups.front().LevelList); ++i) levels.push_back({i});
+    for (int i = 0; i < std::ssize(catalogue.bonusLevels); ++i) levels.push_back({i, /*bonus=*/true});
+    return levels;
 }
 
-void Player::Load(int level) {
+bool Player::CanTap(std::string_view name) {
+    return std::ranges::any_of(Inspection::Controls(),
+                               [&](const auto& control) { return control.node->Name() == name; });
+}
+
+void Player::Load(LevelId level) {
     Ferrobin::ISaveSystem* save = nullptr;
     TryGetService(save);
-    save->SetValue("LastLoadedLevel", level);
-    save->SetValue("BONUSLEVELPROGRESS", 0);
+    save->SetValue(level.bonus ? BonusLevelKey : std::string(Ferrobin::Framework::LastLoadedLevelKey), level.index);
+    save->SetValue(PlayBonusLevelKey, level.bonus);
+    save->SetValue(BonusLevelProgressKey, 0);
     Scenes::Load(GameplaySceneIndex);
     Step(20);
     // What a player would read, and the driver would otherwise keep.
@@ -71,6 +84,7 @@ void Player::Load(int level) {
 
 void Player::Start() {
     for (const char* way : {"LooseItButton", "ButStartGame", "SkinPanel/Window/BtnClose"}) TryTap(way);
+    if (CanTap("ButStartGame") || !CanTap("RestartButton")) throw std::runtime_error("A level did not start");
 }
 
 bool Player::Cut() {
@@ -91,7 +105,7 @@ bool Player::Cut() {
     return GamePlayHandler::GameState == GameStateEnum::Playing;
 }
 
-bool Player::PlayToContinueButton() {
+bool Player::Win() {
     for (int cuts = 0; cuts < MostCuts && Cut();) ++cuts;
     for (int waits = 0; waits < MostWaits && !CanTap("ContinueButton"); ++waits) {
         if (CanTap("GameOverContinueButton")) break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,24 +14,33 @@ struct DrawnFrame {
     int drawCalls = 0;
 };
 
+struct LevelId {
+    /// From 0.
+    int index = 0;
+    bool bonus = false;
+};
+
 /// Plays the whole game at 720x1280, cash layer on, as a player who is past the first run.
 class Player {
 public:
+    /// Launches the game and goes to its home view.
     Player();
 
     /// From now on every frame is drawn and recorded, or not.
     void SetDrawing(bool drawing) { _drawing = drawing; }
     std::vector<DrawnFrame> TakeFrames() { return std::exchange(_frames, {}); }
 
-    int LevelCount() const;
-    /// To the home view of this level, from 0.
-    void Load(int level);
+    static std::vector<LevelId> AllLevels();
+    static bool CanTap(std::string_view name);
+
+    /// To the home view of this level.
+    void Load(LevelId level);
     void Start();
     /// Halves the largest piece and waits a moment. False once the level is no longer being played.
     bool Cut();
-    /// Cuts until the level is over, then goes through what follows until it can be left. False if it was
-    /// lost.
-    bool PlayToContinueButton();
+    /// Cuts until the level is over, then sits through the pouring and opens the envelope. True when that has
+    /// led to the continue button.
+    bool Win();
     bool TryTap(const std::string& path);
     void Step(int frames);
 
