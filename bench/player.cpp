@@ -9,17 +9,17 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/slicing/slicable.h"
 #include "engine/ui/inspection.h"
 #include "framework/progress/level_loader.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/game_play_handler.h"
-#include "game/pieces/slicable_data.h"
 #include "game/scene_names.h"
 #include "playtest/reports.h"
 
 namespace {
 
-constexpr int MostCuts = 60;
+constexpr int MostCuts = 100;
 constexpr int MostWaits = 200;
 
 constexpr const char* ReturningPlayer = R"({"WECHAT": "{\"openid\":\"bench\",\"nickname\":\"bench\"}",
@@ -89,7 +89,7 @@ void Player::Start() {
 
 bool Player::Cut() {
     Rect largest{};
-    for (const Ref<SlicableData>& piece : FindAll<SlicableData>()) {
+    for (const Ref<Slicable>& piece : FindAll<Slicable>()) {
         const Rect bounds = piece->GetNode().Get<PolygonCollider2D>()->Bounds();
         if (glm::length(bounds.Size()) > glm::length(largest.Size())) largest = bounds;
     }
@@ -106,7 +106,9 @@ bool Player::Cut() {
 }
 
 bool Player::Win() {
-    for (int cuts = 0; cuts < MostCuts && Cut();) ++cuts;
+    for (int cuts = 0; Cut(); ++cuts) {
+        if (cuts == MostCuts) return false;
+    }
     for (int waits = 0; waits < MostWaits && !CanTap("ContinueButton"); ++waits) {
         if (CanTap("GameOverContinueButton")) break;
         for (const char* way : {"NoReviveBtn", "butOpen", "butHide"}) TryTap(way);

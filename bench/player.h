@@ -36,7 +36,7 @@ public:
     /// To the home view of this level.
     void Load(LevelId level);
     void Start();
-    /// Halves the largest piece and waits a moment. False once the level is no longer being played.
+    /// Halves the largest piece of fruit or wafer and waits a moment. False once the level is no longer being played.
     bool Cut();
     /// Cuts until the level is over, then sits through the pouring and opens the envelope. True when that has
     /// led to the continue button.

@@ -50,7 +50,8 @@ std::vector<DrawnFrame> PlayBusiestLevel(Player& player) {
     throw std::runtime_error("None of the busiest levels was won");
 }
 
-/// All the frames from the one in which the continue button is released to the first that shows new fruit.
+/// The frame in which the continue button is released, which builds the new scene, plus the first drawn frame of
+/// the level. The rules wait a few frames before they place the fruit, so the slowest of those is taken for it.
 double TimeOneReload(Player& player) {
     player.SetDrawing(false);
     player.Load({});
@@ -58,11 +59,11 @@ double TimeOneReload(Player& player) {
     if (!player.Win()) throw std::runtime_error("The first level was not won");
     player.SetDrawing(true);
     player.TryTap("ContinueButton");
-    double milliseconds = player.TakeFrames().back().milliseconds;
+    const double release = player.TakeFrames().back().milliseconds;
     for (int frame = 0; frame < MostReloadFrames; ++frame) {
-        if (Find<SlicableData>()) return milliseconds;
         player.Step(1);
-        milliseconds += player.TakeFrames().back().milliseconds;
+        if (Find<SlicableData>())
+            return release + std::ranges::max(player.TakeFrames(), {}, &DrawnFrame::milliseconds).milliseconds;
     }
     throw std::runtime_error("The continue button led to no level");
 }
