@@ -14,11 +14,14 @@
 #include "framework/progress/level_loader.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/level/game_play_handler.h"
+#include "game/pieces/slicable_data.h"
 #include "game/scene_names.h"
 #include "playtest/reports.h"
 
 namespace {
 
+/// The wafers are spared for this long, so that the pieces pile up on them.
+constexpr int FruitCuts = 25;
 constexpr int MostCuts = 100;
 constexpr int MostWaits = 200;
 
@@ -41,8 +44,9 @@ Player::Player() : _driver(Prepare(), [this](const auto& update) { RunFrame(upda
 LaunchOptions Player::Prepare() const {
     Files::Replace(_folder.Path() / "Preferences.json", ReturningPlayer);
     Files::Replace(_folder.Path() / "settings.json", R"({"phone": {"adverts": "reward"}})");
-    return {
-        .dataFolder = _folder.Path(), .settingsFile = _folder.Path() / "settings.json", .startDate = DateTime::Parse("2025-05-20T12:00:00")};
+    return {.dataFolder = _folder.Path(),
+            .settingsFile = _folder.Path() / "settings.json",
+            .startDate = DateTime::Parse("2025-05-20T12:00:00")};
 }
 
 void Player::RunFrame(const std::function<void()>& update) {
@@ -72,7 +76,8 @@ bool Player::CanTap(std::string_view name) {
 void Player::Load(LevelId level) {
     Ferrobin::ISaveSystem* save = nullptr;
     TryGetService(save);
-    save->SetValue(level.bonus ? BonusLevelKey : std::string(Ferrobin::Framework::LastLoadedLevelKey), level.index);
+    save->SetValue(level.bonus ? BonusLevelKey : std::string(Ferrobin::Framework::LastLoadedLevelKey),
+                   level.index);
     save->SetValue(PlayBonusLevelKey, level.bonus);
     save->SetValue(BonusLevelProgressKey, 0);
     Scenes::Load(GameplaySceneIndex);
@@ -87,9 +92,10 @@ void Player::Start() {
     if (CanTap("ButStartGame") || !CanTap("RestartButton")) throw std::runtime_error("A level did not start");
 }
 
-bool Player::Cut() {
+bool Player::Cut(Prey prey) {
     Rect largest{};
     for (const Ref<Slicable>& piece : FindAll<Slicable>()) {
+        if (prey == Prey::Fruit && !piece->GetNode().Get<SlicableData>()) continue;
         const Rect bounds = piece->GetNode().Get<PolygonCollider2D>()->Bounds();
         if (glm::length(bounds.Size()) > glm::length(largest.Size())) largest = bounds;
     }
@@ -106,7 +112,7 @@ bool Player::Cut() {
 }
 
 bool Player::Win() {
-    for (int cuts = 0; Cut(); ++cuts) {
+    for (int cuts = 0; Cut(cuts < FruitCuts ? Prey::Fruit : Prey::Anything); ++cuts) {
         if (cuts == MostCuts) return false;
     }
     for (int waits = 0; waits < MostWaits && !CanTap("ContinueButton"); ++waits) {

@@ -23,6 +23,8 @@ struct LevelId {
 /// Plays the whole game at 720x1280, cash layer on, as a player who is past the first run.
 class Player {
 public:
+    enum class Prey { Fruit, Anything };
+
     /// Launches the game and goes to its home view.
     Player();
 
@@ -36,8 +38,8 @@ public:
     /// To the home view of this level.
     void Load(LevelId level);
     void Start();
-    /// Halves the largest piece of fruit or wafer and waits a moment. False once the level is no longer being played.
-    bool Cut();
+    /// Halves the largest piece and waits a moment. False once the level is no longer being played.
+    bool Cut(Prey prey = Prey::Fruit);
     /// Cuts until the level is over, then sits through the pouring and opens the envelope. True when that has
     /// led to the continue button.
     bool Win();
