@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include "app/ports.h"
 #include "app/settings.h"
 #include "content/content.h"
@@ -9,7 +11,19 @@
 #include "engine/scene/scenes.h"
 #include "services/reward/hongbao_sender.h"
 
+namespace {
+
+/// Left to itself, the allocator keeps the large blocks that rasterising a picture needs for a moment.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * Megabyte);
+}
+
+}  // namespace
+
 App::App(const LaunchOptions& options) {
+    ReturnLargeBlocksWhenFreed();
     Settings settings = Settings::Load(options.settingsFile);
     RegisterContent(options.scene);
     const std::string firstScene = options.scene.empty() ? Scenes::NameAt(0) : options.scene;

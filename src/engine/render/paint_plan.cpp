@@ -8,7 +8,7 @@ namespace {
 
 // Shares of the target.
 constexpr float SmallestTrimmedShare = 0.012f;
-constexpr float LargeShare = 0.08f;
+constexpr float LargeShare = 0.045f;
 
 constexpr TextureSurvey::Texel Clear{};
 constexpr TextureSurvey::Texel White{255, 255, 255, 255};

@@ -7,6 +7,10 @@
 
 namespace {
 
+/// A software driver sorts this many triangles for long enough that its other threads had better paint what
+/// came before meanwhile.
+constexpr std::size_t ManyIndices = 3000;
+
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(DrawList::Point),
@@ -170,6 +174,7 @@ int GlDevice::DrawStrokes(std::span<const PaintPlan::Stroke> strokes, const GlSu
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     for (const Batch& batch : _batches) {
+        if (batch.indexCount >= ManyIndices) glFlush();
         Apply(batch.state, surface, resolution);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
