@@ -14,6 +14,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/rendering.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_roots.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +34,7 @@ Engine::Engine(const EngineOptions& options) {
     Http::Start(options.scripted);
     Audio::Start(!options.scripted);
     Rendering::SetOverlay(DrawOverlayCanvases);
+    Scenes::OnLoaded().Add({Owner::Process(), [](const std::string&) { Sprite::ReleaseUnused(); }});
 }
 
 Engine::~Engine() {

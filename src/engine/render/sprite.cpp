@@ -7,7 +7,6 @@
 #include "engine/core/format.h"
 #include "engine/platform/assets.h"
 #include "engine/render/svg_document.h"
-#include "engine/render/window.h"
 
 namespace {
 
@@ -20,6 +19,8 @@ constexpr float SmallestSide = 16;
 constexpr float LargestSide = 2560;
 /// So many pixels take under a millisecond to rasterise.
 constexpr float QuickArea = 30'000;
+/// Calls of `ReleaseUnused` that an unused raster outlasts, so that a restart or two costs nothing.
+constexpr int RoundsKept = 3;
 
 /// Rasters come in steps of half an octave, one of them the size that the picture was drawn at.
 float StepAbove(float scale) {
@@ -37,6 +38,7 @@ struct Sprite::Source {
     /// The one raster that is being made in the background, and its scale.
     std::future<Bitmap> coming;
     float comingScale = 0;
+    int roundsUnused = 0;
 
     void Collect(Wait wait);
     const std::shared_ptr<Texture>& Raster(float scale);
@@ -66,8 +68,13 @@ const std::shared_ptr<Texture>& Sprite::Source::RasterSoon(float scale) {
     return rasters.empty() || rasters.rbegin()->first < quick ? Raster(quick) : rasters.rbegin()->second;
 }
 
-Sprite Sprite::Load(std::string_view name) {
+std::map<std::string, Sprite, std::less<>>& Sprite::Loaded() {
     static std::map<std::string, Sprite, std::less<>> loaded;
+    return loaded;
+}
+
+Sprite Sprite::Load(std::string_view name) {
+    auto& loaded = Loaded();
     if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
 
     const std::string stem(name);
@@ -105,9 +112,12 @@ SpriteBorder Sprite::Border() const {
     return _source && _source->svg ? _source->svg->Border() : SpriteBorder();
 }
 
-void Sprite::WarmUp(float scale) const {
-    const Window* window = Window::Current();
-    TextureAt(window ? scale * window->Resolution() : scale);
+void Sprite::ReleaseUnused() {
+    for (const auto& [name, sprite] : Loaded()) {
+        Source& source = *sprite._source;
+        if (++source.roundsUnused <= RoundsKept) continue;
+        std::erase_if(source.rasters, [](const auto& raster) { return !raster.second->FitsAtlas(); });
+    }
 }
 
 std::shared_ptr<Texture> Sprite::TextureAt(float scale, Wait wait) const {
@@ -115,6 +125,7 @@ std::shared_ptr<Texture> Sprite::TextureAt(float scale, Wait wait) const {
     const float side = std::max(Size().x, Size().y);
     scale = std::clamp(std::isfinite(scale) ? scale : 1, SmallestSide / side, LargestSide / side);
 
+    _source->roundsUnused = 0;
     _source->Collect(wait);
     const auto& rasters = _source->rasters;
     const float step = std::min(StepAbove(scale), LargestSide / side);

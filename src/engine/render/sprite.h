@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,13 +47,15 @@ public:
     /// From `data-border="left bottom right top"` on the SVG's root.
     SpriteBorder Border() const;
 
-    /// Rasterises ahead of the first use, for showing at `scale` screen pixels to one of its own.
-    void WarmUp(float scale = 1) const;
+    /// Frees the large rasters of loaded sprites that have not been drawn since the last few calls. The
+    /// engine calls it at every scene load.
+    static void ReleaseUnused();
     /// A texture that is crisp at `scale` real pixels to one of its own; null when empty.
     std::shared_ptr<Texture> TextureAt(float scale, Wait wait = Wait::Yes) const;
 
 private:
     struct Source;
+    static std::map<std::string, Sprite, std::less<>>& Loaded();
 
     /// Null for an SVG.
     std::shared_ptr<Texture> _texture;

@@ -1,9 +1,13 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/render/image_codec.h"
 #include "engine/render/texture_survey.h"
 
 namespace {
+
+constexpr int LargestPackedSide = 800;
 
 bool AllOpaque(const Bitmap& pixels) {
     for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += Bitmap::BytesPerPixel) {
@@ -36,6 +40,11 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
 std::shared_ptr<Texture> Texture::Decode(std::string_view fileBytes) {
     std::optional<Bitmap> pixels = ImageCodec::Decode(fileBytes);
     return pixels ? std::make_shared<Texture>(std::move(*pixels)) : nullptr;
+}
+
+bool Texture::FitsAtlas() const {
+    return _usage == Usage::Fixed && !_pixels.bytes.empty() &&
+           std::max(Width(), Height()) <= LargestPackedSide;
 }
 
 const TextureSurvey* Texture::Survey() const {

@@ -48,6 +48,8 @@ public:
     int Width() const { return _pixels.width; }
     int Height() const { return _pixels.height; }
     Usage GetUsage() const { return _usage; }
+    /// Fixed, and small enough to share a page with others.
+    bool FitsAtlas() const;
     const Bitmap& Pixels() const { return _pixels; }
     bool IsOpaque() const { return _opaque; }
     /// Made when first asked for. Null unless the texture is `Fixed`.

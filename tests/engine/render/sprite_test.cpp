@@ -27,12 +27,26 @@ TEST(Sprite, AnSvgFillsItsRasterAtAnyScaleAndKeepsItsGradient) {
     EXPECT_NEAR(texture->Pixels().At(9, texture->Height() / 2).r, 0.5f, 0.03f);
 }
 
-TEST(Sprite, APulseReusesTheWarmedRaster) {
+TEST(Sprite, APulseReusesOneRaster) {
     const Sprite sprite = Fade();
-    sprite.WarmUp();
+    sprite.TextureAt(1);
     std::set<std::shared_ptr<Texture>> used;
     for (float scale = 0.6f; scale < 1.1f; scale += 0.01f) used.insert(sprite.TextureAt(scale));
     EXPECT_EQ(used.size(), 1u);
+}
+
+TEST(Sprite, OnlyLargeRastersThatHaveGoneUnusedAreReleased) {
+    const Sprite shown = Sprite::Load("art/ui/disc");
+    const Sprite hidden = Sprite::Load("art/ui/glow");
+    const std::weak_ptr<Texture> shownLarge = shown.TextureAt(4);
+    const std::weak_ptr<Texture> hiddenLarge = hidden.TextureAt(8);
+    const std::weak_ptr<Texture> hiddenSmall = hidden.TextureAt(1);
+    for (int level = 0; level < 5; ++level) {
+        Sprite::ReleaseUnused();
+        shown.TextureAt(4);
+    }
+    EXPECT_TRUE(hiddenLarge.expired());
+    EXPECT_FALSE(shownLarge.expired() || hiddenSmall.expired());
 }
 
 TEST(Sprite, AMissingAssetIsFatal) {

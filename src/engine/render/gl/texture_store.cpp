@@ -9,7 +9,6 @@ namespace {
 constexpr int AtlasWidth = 4096;
 constexpr int AtlasHeight = 2048;
 const Vec2 AtlasSize{AtlasWidth, AtlasHeight};
-constexpr int LargestPackedSide = 800;
 constexpr int ShelfStep = 8;
 /// When even one frame's pictures overflow the atlas, emptying it every frame would only add uploads.
 constexpr int MinFramesBetweenEmptying = 60;
@@ -34,11 +33,6 @@ Bitmap Padded(const Bitmap& pixels) {
         std::memcpy(to + Pixel + rowBytes, from + rowBytes - Pixel, Pixel);
     }
     return padded;
-}
-
-bool SuitsAtlas(const Texture& texture) {
-    return texture.GetUsage() == Texture::Usage::Fixed && !texture.Pixels().bytes.empty() &&
-           std::max(texture.Width(), texture.Height()) <= LargestPackedSide;
 }
 
 }  // namespace
@@ -99,7 +93,7 @@ void TextureStore::BeginFrame() {
 }
 
 GlPlace TextureStore::PlaceOf(const Texture& texture, bool tiled) {
-    if (!tiled && SuitsAtlas(texture)) {
+    if (!tiled && texture.FitsAtlas()) {
         const auto known = _packed.find(texture.GetIdentity().slot);
         if (known != _packed.end() && known->second.identity == texture.GetIdentity())
             return known->second.place;
