@@ -7,12 +7,14 @@
 namespace {
 
 std::atomic<bool> logEnabled = true;
+std::atomic<bool> logQuiet = false;
 std::mutex sinkMutex;
 Log::Sink currentSink;
 
-void Emit(LogLevel level, std::string_view line) {
+void Emit(LogLevel level, std::string_view line, bool printed) {
     const std::lock_guard lock(sinkMutex);
     if (currentSink) return currentSink(level, line);
+    if (!printed) return;
     constexpr const char* labels[] = {"info", "warning", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", labels[static_cast<int>(level)], static_cast<int>(line.size()),
                  line.data());
@@ -21,15 +23,19 @@ void Emit(LogLevel level, std::string_view line) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
-    if (logEnabled) Emit(level, line);
+    if (logEnabled) Emit(level, line, !logQuiet);
 }
 
 void Log::Fault(std::string_view line) {
-    Emit(LogLevel::Error, line);
+    Emit(LogLevel::Error, line, true);
 }
 
 void Log::SetEnabled(bool enabled) {
     logEnabled = enabled;
+}
+
+void Log::SetQuiet(bool quiet) {
+    logQuiet = quiet;
 }
 
 void Log::SetSink(Sink sink) {
