@@ -22,6 +22,8 @@ LevelDataList Layouts() {
     LevelDataList layouts = Catalogue::Get().groups.front().LevelList;
     layouts.erase(layouts.begin());
     std::erase_if(layouts, [](const LevelData& level) { return level.FallingObjectsEnabled; });
+    // The first boss level leads, because its gap is narrow enough to hold a new fruit.
+    std::ranges::rotate(layouts, std::ranges::find_if(layouts, &LevelData::BossLevel));
     return layouts;
 }
 
