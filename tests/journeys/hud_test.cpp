@@ -32,19 +32,16 @@ TEST_F(Hud, SettingsSurviveARestart) {
     EXPECT_TRUE(TapVibrates("HapticsButton"));
 }
 
-TEST_F(Hud, TheFirstSwipeOnlyStartsTheLevelAndTheHintGoesForGood) {
+TEST_F(Hud, TheFirstSwipeCutsAndStartsTheLevelAndTheHintGoesForGood) {
     Launch();
     const Json whole = State()["pieces"].size();
     EXPECT_TRUE(Shows("Swipe to slice"));
-    Swipe(360, 210, 360, 800);
-    Step(5);
-    EXPECT_EQ(State()["pieces"].size(), whole);
-    EXPECT_FALSE(CanTap("ButStartGame"));
-    EXPECT_FALSE(CanTap("OpenKnifeShopButton"));
-
-    ASSERT_TRUE(CutOnce());
+    // It ends on the settings button.
+    Swipe(500, 210, 57, 1063);
     Step(5);
     EXPECT_GT(State()["pieces"].size(), whole);
+    EXPECT_FALSE(CanTap("ButStartGame"));
+    EXPECT_FALSE(CanTap("OpenKnifeShopButton"));
 
     Tap("RestartButton");
     GoOn();

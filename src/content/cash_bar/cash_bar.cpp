@@ -11,9 +11,9 @@
 #include "content/cash_bar/parts.h"
 #include "content/cash_bar/popups.h"
 #include "content/screens/game_screens.h"
+#include "content/screens/screen_parts.h"
 #include "content/theme/motion.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/clip_area.h"
 #include "game/screens/canvas_panels_ui_handler.h"
 #include "services/stores/carvella_config.h"
 
@@ -22,18 +22,19 @@ using namespace Theme;
 namespace CashBar {
 namespace {
 
-/// A place in one of the two columns at the screen's edges, counted from the top.
+/// A place in one of the two columns at the screen's edges, counted from the top. They are narrow because
+/// they stay during play, and a swipe cannot begin on them.
 Spot Slot(Vec2 corner, int row) {
-    return At(corner, {corner.x == 0 ? 53 : -53, -244 - 112 * row}, {92, 100});
+    return At(corner, {corner.x == 0 ? 41 : -41, -242 - 86 * row}, {70, 78});
 }
 
 Button& BarButton(Node& parent, std::string name, const Spot& spot, std::string_view art,
                   std::string caption) {
     Button& button = TouchArea(parent, std::move(name), spot);
     Node& node = button.GetNode();
-    Picture(node, "Halo", "ui/disc", At({0, 8}, {84, 84}), Colors::White.WithAlpha(0.4f));
-    Picture(node, "Image", art, At({0, 12}, {68, 68}));
-    Badge(node, "Caption", std::move(caption), At({0, -34}, {88, 28}), Palette::Red).SetFontSize(18);
+    Picture(node, "Halo", "ui/disc", At({0, 7}, {64, 64}), Colors::White.WithAlpha(0.4f));
+    Picture(node, "Image", art, At({0, 10}, {52, 52}));
+    Badge(node, "Caption", std::move(caption), At({0, -26}, {74, 24}), Palette::Red).SetFontSize(15);
     return button;
 }
 
@@ -43,22 +44,22 @@ Node& Opening(Button& button, UIManager& home, const char* popup) {
 }
 
 Node& SmallHand(Node& button, std::string name) {
-    Node& hand = PointingHand(button, std::move(name), Anchor::Center, {22, 22});
-    hand.SetLocalScale(0.34f);
+    Node& hand = PointingHand(button, std::move(name), Anchor::Center, {16, 18});
+    hand.SetLocalScale(0.28f);
     return hand;
 }
 
 Node& AddWithdrawButton(Node& bar, UIManager& home) {
     Button& button = BarButton(bar, "ButWithdrawDeposit", Slot(Anchor::TopLeft, 3), "cash/wallet", "提现");
     Node& node = Opening(button, home, "WithdrawDepositPanel");
-    Node& purse = Plate(node, "Balance", At({0, -64}, {88, 28}), Palette::Cream, Pill).GetNode();
+    Node& purse = Plate(node, "Balance", At({0, -52}, {74, 24}), Palette::Cream, Pill).GetNode();
     home.ButWithdrawDepositText =
-        Title(purse, "ButWithdrawDepositText", "", Fill({.left = 6, .right = 26}), 19, Maroon);
-    Title(purse, "Unit", "元", At(Anchor::Right, {-17, 0}, {20, 24}), 16, Maroon);
+        Title(purse, "ButWithdrawDepositText", "", Fill({.left = 4, .right = 22}), 17, Maroon);
+    Title(purse, "Unit", "元", At(Anchor::Right, {-14, 0}, {18, 22}), 14, Maroon);
 
-    Node& bubble = Group(node, "tipTixian", At({6, -108}, {108, 36}));
+    Node& bubble = Group(node, "tipTixian", At({17, -94}, {108, 36}));
     Node& look = PopIn(Group(bubble, "Look"));
-    Plate(look, "Tail", At(Anchor::Top, {-6, -2}, {16, 16}), Palette::Gold, 3).GetNode().SetLocalAngle(45);
+    Plate(look, "Tail", At(Anchor::Top, {-17, -2}, {16, 16}), Palette::Gold, 3).GetNode().SetLocalAngle(45);
     Plate(look, "Plate", Fill(), Palette::Gold, 12);
     auto& tip = bubble.Add<HongbaoTixianTip>();
     tip.txtTip = Title(look, "txtTip", "", Fill({.left = 6}), 16, Maroon);
@@ -75,9 +76,9 @@ Node& AddEarnMoreAndEnvelope(Node& bar, UIManager& home) {
     home.handZhuanqian = SmallHand(earnMore.GetNode(), "handZhuanqian");
 
     // It drifts to the screen's edge.
-    constexpr float drift = 44;
-    Node& lane = Group(entry, "Lane", At(Anchor::TopRight, {-48 - ButFlotage::EndX, -590}, {0, 0}));
-    Node& envelope = TouchArea(lane, "ButFlotage", At({ButFlotage::EndX - drift, 0}, {96, 96})).GetNode();
+    constexpr float drift = 26;
+    Node& lane = Group(entry, "Lane", At(Anchor::TopRight, {-38 - ButFlotage::EndX, -504}, {0, 0}));
+    Node& envelope = TouchArea(lane, "ButFlotage", At({ButFlotage::EndX - drift, 0}, {76, 76})).GetNode();
     envelope.Add<ButFlotage>();
     Sway(Picture(envelope, "Picture", "cash/winged_envelope", Fill()).GetNode(), 9);
     home.ButFlotage = envelope;
@@ -106,18 +107,18 @@ void AddButtons(Node& bar, UIManager& home) {
     home.SetButtonsShown(false);
 }
 
-/// Two lines in one strip. Their tracks overhang it, so that the second follows the first and both have left
-/// the strip when the first is done.
+/// Two lines that cross the screen, each on its own plate. Their tracks overhang it, so that the second
+/// follows the first and both have left when the first is done.
 ZhongjiangRaceShow& AddMarquee(Node& bar) {
-    Node& strip = Group(bar, "zhongjiangRace", At(Anchor::Top, {0, -183}, {460, 32}));
+    Node& strip = Group(bar, "zhongjiangRace", Across(Anchor::Top, -183, 32));
     const auto addLine = [&strip](std::string name, float lead) -> ZhongjiangRace1& {
         Node& node = Group(strip, std::move(name));
-        if (lead == 0) Plate(node, "Plate", Fill(), Palette::Ink.WithAlpha(0.28f), Pill);
-        Node& window = Group(node, "Window", Fill({.left = 12, .right = 12}));
-        window.Add<ClipArea>();
         auto& line = node.Add<ZhongjiangRace1>();
-        line.rectArea = UiRect::Of(Group(window, "rectArea", Fill({.left = -170, .right = -lead})));
+        line.rectArea = UiRect::Of(Group(node, "rectArea", Fill({.left = -200, .right = -lead - 10})));
         AddMarqueeLine(line, 19, Colors::White);
+        Node& text = line.txtList.front()->GetNode();
+        const Spot around = Fill({.left = -16, .right = -16});
+        Raise(Plate(text, "Plate", around, Palette::Ink.WithAlpha(0.28f), Pill).GetNode(), Order::Hud);
         node.SetActive(false);
         return line;
     };
@@ -179,10 +180,12 @@ void BuildCashBar(const GameScreens& screens) {
     AddPopups(popups, home, *levelEnd.Find("Window"));
 
     Node& test = BuildRedTest(popups);
-    Button& openTest = RaisedButton(buttons, "btnTest", At(Anchor::TopRight, {-53, -700}, {84, 48}),
+    Button& openTest = RaisedButton(buttons, "btnTest", At(Anchor::TopRight, {-46, -590}, {84, 48}),
                                     {.caption = "测试", .color = Palette::Violet});
     openTest.onClick.Add({&test, [&test] { test.SetActive(true); }});
     home.btnTest = openTest.GetNode();
+    AddClickSounds(bar);
+    AddClickSounds(popups);
     AddCoinEffect(popups, *home._ButObj.front());
 
     levelEnd.Add<LevelCompletedCanvasBonus>().SetBut = {buttons, home.zhongjiangRace->GetNode()};

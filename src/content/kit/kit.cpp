@@ -4,6 +4,7 @@
 #include "cash_ui/kit/system_panel.h"
 #include "cash_ui/kit/ui_manager.h"
 #include "content/kit/kit_panels.h"
+#include "content/screens/screen_parts.h"
 #include "content/theme/controls.h"
 #include "engine/scene/find.h"
 #include "game/knives/knife_unlock.h"
@@ -34,6 +35,7 @@ void BuildPanels(Node& canvas) {
     Kit::BuildWechatLoginPanel(canvas);
     Kit::BuildExitPanel(canvas);
     Kit::BuildGuides(canvas);
+    AddClickSounds(canvas);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ void PlaceOnBlender(Node& meter, CameraFOVAdjuster& cameras) {
 }
 
 /// The placeholder shows only in the editor; on a phone the SDK draws here.
-UiRect& AdvertRectangle(Node& canvas, std::string name, float y, Vec2 size) {
-    Image& placeholder = Plate(canvas, std::move(name), At(Anchor::Bottom, {0, y}, size), Palette::Mist, 16);
+UiRect& AdvertRectangle(Node& canvas, std::string name, const Spot& spot) {
+    Image& placeholder = Plate(canvas, std::move(name), spot, Palette::Mist, 16);
     placeholder.GetNode().Add<VisibilityGroup>().SetShown(false);
     return placeholder.GetRect();
 }
@@ -50,8 +50,9 @@ UiRect& AdvertRectangle(Node& canvas, std::string name, float y, Vec2 size) {
 void BuildAdvertRectangles() {
     Node& canvas = MakeCanvas(Node::Create("YuansHTPanel"), Order::Dialogs);
     YuansHTPanel& panel = canvas.Add<YuansHTPanel>();
-    panel.Yuans = AdvertRectangle(canvas, "Yuans", 94, {540, 92});
-    panel.Ht = AdvertRectangle(canvas, "Ht", 205, {420, 70});
+    panel.Yuans = AdvertRectangle(canvas, "Yuans", At(Anchor::Bottom, {0, 94}, {540, 92}));
+    // It keeps below the start button, clear of the blender's meter on a tall screen.
+    panel.Ht = AdvertRectangle(canvas, "Ht", At({0, -432}, {340, 56}));
 
     // The banner is measured in pixels, so this canvas does not scale.
     Node& banner = Node::Create("BannerItem");

@@ -22,5 +22,7 @@ Node& Raise(Node& node, int order);
 Button& WithFeedback(Button& button);
 /// For any other node that takes clicks.
 void WithFeedback(Node& control);
-/// The same, and the button sends the command on the event bus.
+/// Only the sound, for every button below the node. It works on objects that outlive the scene too.
+void AddClickSounds(Node& root);
+/// Feedback, and the button sends the command on the event bus.
 Button& WithCommand(Button& button, Ferrobin::Framework::Events::GenericGameEvents command);

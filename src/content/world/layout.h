@@ -30,6 +30,7 @@ enum class Depth {
     Obstacle,
     Screw,
     Curtain,
+    CurtainScenery,
     Rays,
     Counter,
     InJuice,

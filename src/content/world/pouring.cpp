@@ -52,18 +52,24 @@ AnimationClip PourClip(const BlenderLook& blender) {
     return {.name = "Pour", .seconds = 5.1f, .pose = pose};
 }
 
-/// The sky again, fading in over what is left of the level.
+/// Makes the node a copy of a backdrop that fades in when it is activated.
+void FadeInCopy(Node& node, const Node& backdrop, Depth depth) {
+    const Ref<MeshRenderer> original = backdrop.Get<MeshRenderer>();
+    AddRenderer<MeshRenderer>(node, depth, original->GetMesh());
+    const auto fade = [original](Node& copy, float t) {
+        Material& material = copy.Get<MeshRenderer>()->material = original->material;
+        material.color.a = t;
+    };
+    node.Add<Animator>().AddClip({.name = "Fade", .seconds = 0.35f, .pose = fade});
+}
+
+/// The sky and its scenery again, over what is left of the level.
 Node& AddCurtain(const CameraRig& cameras) {
     Node& curtain = cameras.renderCamera->AddChild("Curtain");
     curtain.SetActive(false);
     curtain.SetLocalPosition(cameras.sky->LocalPosition());
-    const Ref<MeshRenderer> sky = cameras.sky->Get<MeshRenderer>();
-    AddRenderer<MeshRenderer>(curtain, Depth::Curtain, sky->GetMesh());
-    const auto fade = [sky](Node& node, float t) {
-        Material& material = node.Get<MeshRenderer>()->material = sky->material;
-        material.color.a = t;
-    };
-    curtain.Add<Animator>().AddClip({.name = "Fade", .seconds = 0.35f, .pose = fade});
+    FadeInCopy(curtain, *cameras.sky, Depth::Curtain);
+    FadeInCopy(curtain.AddChild("Scenery"), *cameras.scenery, Depth::CurtainScenery);
     return curtain;
 }
 

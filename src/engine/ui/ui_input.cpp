@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/see_through.h"
 #include "engine/ui/ui_context.h"
 #include "engine/ui/visibility_group.h"
 
@@ -20,6 +21,7 @@ struct Contact {
     PointerEvent event;
     /// The node that is hit and those above it.
     std::vector<Ref<Node>> hovered;
+    bool overUi = false;
     Ref<Node> pressed;
     Ref<Node> dragged;
     bool dragging = false;
@@ -64,11 +66,16 @@ bool StopsPointer(const UiContext& shown, Vec2 screenPoint) {
     return true;
 }
 
+bool HidesWorld(const Ref<Node>& hit) {
+    return hit && !hit->Get<SeeThrough>();
+}
+
 bool IsAmong(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
     return std::ranges::find(nodes, node) != nodes.end();
 }
 
 void Hover(Contact& contact, Ref<Node> hit) {
+    contact.overUi = HidesWorld(hit);
     std::vector<Ref<Node>> now;
     for (Ref<Node> node = hit; node; node = node->Parent()) now.push_back(node);
     const std::vector<Ref<Node>> before = std::exchange(contact.hovered, now);
@@ -164,7 +171,7 @@ void SetSelected(Ref<Node> node) {
 
 bool IsPointerOverUi() {
     const InputFrame& input = Input::Unfiltered();
-    if (input.touches.empty()) return static_cast<bool>(HitTest(input.pointer));
+    if (input.touches.empty()) return HidesWorld(HitTest(input.pointer));
     return IsTouchOverUi(input.touches.front().finger);
 }
 
@@ -172,7 +179,7 @@ bool IsTouchOverUi(int finger) {
     const std::vector<Touch>& touches = Input::Unfiltered().touches;
     if (std::ranges::find(touches, finger, &Touch::finger) == touches.end()) return false;
     return std::ranges::any_of(contacts, [finger](const Contact& contact) {
-        return contact.event.finger == finger && !contact.hovered.empty();
+        return contact.event.finger == finger && contact.overUi;
     });
 }
 

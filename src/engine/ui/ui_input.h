@@ -9,8 +9,8 @@ namespace UiInput {
 Ref<Node> Selected();
 void SetSelected(Ref<Node> node);
 
-/// Whether a graphic stops the pointer. During a touch, up to and including the frame of its release, this
-/// is as it was before the frame's handlers ran.
+/// Whether a graphic that is not `SeeThrough` stops the pointer. During a touch, up to and including the
+/// frame of its release, this is as it was before the frame's handlers ran.
 bool IsPointerOverUi();
 /// False when that finger is not down.
 bool IsTouchOverUi(int finger);
