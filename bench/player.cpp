@@ -76,7 +76,7 @@ bool Player::CanTap(std::string_view name) {
 void Player::Load(LevelId level) {
     Ferrobin::ISaveSystem* save = nullptr;
     TryGetService(save);
-    save->SetValue(level.bonus ? BonusLevelKey : std::string(Ferrobin::Framework::LastLoadedLevelKey),
+    save->SetValue(level.bonus ? BonusLevelKey : std::string(Ferrobin::Framework::lastLoadedLevelKey),
                    level.index);
     save->SetValue(PlayBonusLevelKey, level.bonus);
     save->SetValue(BonusLevelProgressKey, 0);

@@ -14,7 +14,7 @@
 using Ferrobin::IEventManager;
 using Ferrobin::ISaveSystem;
 using Ferrobin::Framework::IProgressManager;
-using Ferrobin::Framework::LastLoadedLevelKey;
+using Ferrobin::Framework::lastLoadedLevelKey;
 using Ferrobin::Framework::Events::GenericGameEvents;
 using Ferrobin::Framework::Events::OnLevelChanged;
 using Ferrobin::Framework::Events::OnLevelProgress;

@@ -8,77 +8,76 @@
 namespace Ferrobin::Gdpr {
 namespace {
 
-constexpr std::string_view GdprApplicableKey = "gdprApplicable";
-constexpr std::string_view GdprConsentKey = "gdprConsent";
+constexpr std::string_view gdprApplicableKey = "gdprApplicable";
+constexpr std::string_view gdprConsentKey = "gdprConsent";
 constexpr int ConsentNotRequiredStatus = 403;
 constexpr int GameplayScene = 1;
 
 }  // namespace
 
-GdprManager::GdprManager(IGdprUIManager& gdprUIManager, ICustomUserIdManager& customUserIdManager,
-                         ISaveSystem& saveSystem, IRemoteSettingsWrapper* remoteSettingsWrapper,
-                         std::string termsUrl)
-    : _saveSystem(saveSystem),
-      _gdprUIManager(gdprUIManager),
-      _customUserIdManager(customUserIdManager),
-      _remoteSettingsWrapper(remoteSettingsWrapper),
+GdprManager::GdprManager(IGdprUIManager& ui, ICustomUserIdManager& userIds, ISaveSystem& save,
+                         IRemoteSettingsWrapper* remoteSettings, std::string termsUrl)
+    : saveSystem(save),
+      gdprUIManager(ui),
+      customUserIdManager(userIds),
+      remoteSettingsWrapper(remoteSettings),
       _termsUrl(std::move(termsUrl)) {
-    _gdprConsentCallback.Add({this, &GdprManager::CallCustomUserIdManager});
+    gdprConsentCallback.Add({this, &GdprManager::CallCustomUserIdManager});
     GdprManager::CheckIsGdprApplicable();
     Scenes::OnLoaded().Add({this, &GdprManager::OnSceneLoaded});
 }
 
 bool GdprManager::GdprConsent() const {
-    return _saveSystem.GetValue(GdprConsentKey, false);
+    return saveSystem.GetValue(gdprConsentKey, false);
 }
 
 void GdprManager::CheckGdprConsent(IsGdprConsentCallback callback) {
-    if (_gdprApplicableChecked) {
+    if (gdprApplicableChecked) {
         callback(Answer());
     } else {
-        _gdprConsentCallback.Add(std::move(callback));
+        gdprConsentCallback.Add(std::move(callback));
     }
 }
 
 void GdprManager::CheckIsGdprApplicable() {
-    if (_saveSystem.HasKey(GdprApplicableKey)) {
-        Decide(_saveSystem.GetValue(GdprApplicableKey, false));
+    if (saveSystem.HasKey(gdprApplicableKey)) {
+        Decide(saveSystem.GetValue(gdprApplicableKey, false));
     } else {
         Http::Send({.url = _termsUrl}, {this, &GdprManager::OnProbeCompleted});
     }
 }
 
 void GdprManager::WithdrawConsent() {
-    _saveSystem.SetValue(GdprConsentKey, false);
+    saveSystem.SetValue(gdprConsentKey, false);
 }
 
 void GdprManager::Accept() {
-    if (_remoteSettingsWrapper) _remoteSettingsWrapper->ForceUpdate();
-    _saveSystem.SetValue(GdprConsentKey, true);
+    if (remoteSettingsWrapper) remoteSettingsWrapper->ForceUpdate();
+    saveSystem.SetValue(gdprConsentKey, true);
     _onGdprConsentCallback();
-    _customUserIdManager.GenerateCustomUserId();
+    customUserIdManager.GenerateCustomUserId();
 }
 
 void GdprManager::OnProbeCompleted(const HttpResponse& response) {
     Decide(response.status != ConsentNotRequiredStatus);
-    _saveSystem.SetValue(GdprApplicableKey, _gdprApplicable);
+    saveSystem.SetValue(gdprApplicableKey, _gdprApplicable);
 }
 
 void GdprManager::Decide(bool applicable) {
-    _gdprApplicableChecked = true;
+    gdprApplicableChecked = true;
     _gdprApplicable = applicable;
-    std::exchange(_gdprConsentCallback, {})(Answer());
+    std::exchange(gdprConsentCallback, {})(Answer());
 }
 
 void GdprManager::CallCustomUserIdManager(bool consent) {
-    if (consent) _customUserIdManager.GenerateCustomUserId();
+    if (consent) customUserIdManager.GenerateCustomUserId();
 }
 
 void GdprManager::OnSceneLoaded(const std::string& name) {
     // The name tells the gameplay scene from one that is added to it.
     if (Scenes::ActiveIndex() != GameplayScene || name != Scenes::ActiveName()) return;
     const auto askUnlessGiven = [this](bool consent) {
-        if (!consent) _gdprUIManager.ShowPopUp();
+        if (!consent) gdprUIManager.ShowPopUp();
     };
     CheckGdprConsent({this, askUnlessGiven});
 }

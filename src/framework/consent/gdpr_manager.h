@@ -57,9 +57,9 @@ public:
 /// not. The user id waits for consent, and the popup is asked for when the gameplay scene loads without it.
 class GdprManager : public IGdprManager, public Tracked {
 public:
-    /// The collaborators must outlive the manager. `remoteSettingsWrapper` may be null.
-    GdprManager(IGdprUIManager& gdprUIManager, ICustomUserIdManager& customUserIdManager,
-                ISaveSystem& saveSystem, IRemoteSettingsWrapper* remoteSettingsWrapper, std::string termsUrl);
+    /// The collaborators must outlive the manager. `remoteSettings` may be null.
+    GdprManager(IGdprUIManager& ui, ICustomUserIdManager& userIds, ISaveSystem& save,
+                IRemoteSettingsWrapper* remoteSettings, std::string termsUrl);
 
     Listener<> OnGdprConsentCallback() const override { return _onGdprConsentCallback; }
     void SetOnGdprConsentCallback(Listener<> callback) override {
@@ -81,14 +81,14 @@ private:
     void CallCustomUserIdManager(bool consent);
     void OnSceneLoaded(const std::string& name);
 
-    ISaveSystem& _saveSystem;
-    IGdprUIManager& _gdprUIManager;
-    ICustomUserIdManager& _customUserIdManager;
-    IRemoteSettingsWrapper* _remoteSettingsWrapper;
+    ISaveSystem& saveSystem;
+    IGdprUIManager& gdprUIManager;
+    ICustomUserIdManager& customUserIdManager;
+    IRemoteSettingsWrapper* remoteSettingsWrapper;
     std::string _termsUrl;
-    Signal<bool> _gdprConsentCallback;
+    Signal<bool> gdprConsentCallback;
     Listener<> _onGdprConsentCallback;
-    bool _gdprApplicableChecked = false;
+    bool gdprApplicableChecked = false;
     bool _gdprApplicable = true;
 };
 

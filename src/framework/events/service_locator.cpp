@@ -13,21 +13,21 @@ ServiceLocator& ServiceLocator::Instance() {
 }
 
 void ServiceLocator::AddToIndestructible(const void* object) {
-    if (std::ranges::count(_indestructibleInstances, object) == 0) _indestructibleInstances.push_back(object);
+    if (std::ranges::count(indestructibleInstances, object) == 0) indestructibleInstances.push_back(object);
 }
 
 void ServiceLocator::RemoveFromNonDestroyable(const void* object) {
-    std::erase(_indestructibleInstances, object);
+    std::erase(indestructibleInstances, object);
 }
 
 void ServiceLocator::Register(const std::type_info& type, Entry entry) {
-    if (_registeredServices.try_emplace(type, std::move(entry)).second) return;
+    if (registeredServices.try_emplace(type, std::move(entry)).second) return;
     Log::Warning("Service of type {0} already registered!", TypeName(type));
 }
 
 const ServiceLocator::Entry* ServiceLocator::Find(const std::type_info& type) const {
-    const auto found = _registeredServices.find(type);
-    if (found != _registeredServices.end()) return &found->second;
+    const auto found = registeredServices.find(type);
+    if (found != registeredServices.end()) return &found->second;
     Log::Warning("Service of type {0} not found!", TypeName(type));
     return nullptr;
 }

@@ -50,8 +50,8 @@ private:
     void Register(const std::type_info& type, Entry entry);
     const Entry* Find(const std::type_info& type) const;
 
-    std::unordered_map<std::type_index, Entry> _registeredServices;
-    std::vector<const void*> _indestructibleInstances;
+    std::unordered_map<std::type_index, Entry> registeredServices;
+    std::vector<const void*> indestructibleInstances;
 };
 
 /// Fetches a service into a pointer field: `TryGetService(_saveMan)`. Needs no qualification.

@@ -23,14 +23,14 @@ public:
     JsonListContainer() = default;
     explicit JsonListContainer(std::string_view json) { JsonListContainer::initFromJson(json); }
 
-    std::vector<T>& list() { return _container.list; }
-    const std::vector<T>& list() const { return _container.list; }
+    std::vector<T>& list() { return container.list; }
+    const std::vector<T>& list() const { return container.list; }
 
-    std::string serialize() const override { return ToSaveText({{"list", _container.list}}); }
+    std::string serialize() const override { return ToSaveText({{"list", container.list}}); }
 
     /// Throws, and changes nothing, when the text is not such an object.
     void initFromJson(std::string_view json) override {
-        _container = {FromSaveText(json).value().value("list", std::vector<T>())};
+        container = {FromSaveText(json).value().value("list", std::vector<T>())};
     }
 
 private:
@@ -38,7 +38,7 @@ private:
         std::vector<T> list;
     };
 
-    ListContainer _container;
+    ListContainer container;
 };
 
 }  // namespace Ferrobin::Misc

@@ -41,22 +41,22 @@ class KeyValueList {
 public:
     KeyValueList() = default;
     /// Works on these two parallel lists themselves, which must outlive it.
-    KeyValueList(std::vector<K>& keyList, std::vector<V>& valList) : _keyList(keyList), _valList(valList) {}
+    KeyValueList(std::vector<K>& keys, std::vector<V>& values) : keyList(keys), valList(values) {}
     /// The copy has lists of its own.
     KeyValueList(const KeyValueList& other) { AddRange(other); }
 
-    int Count() const { return static_cast<int>(_valList.size()); }
+    int Count() const { return static_cast<int>(valList.size()); }
     bool IsFixedSize() const { return false; }
     bool IsReadOnly() const { return false; }
     UntypedList Untyped() const { return {}; }
 
     /// -1 when absent.
     int IndexOf(const K& key) const {
-        const auto found = std::ranges::find(_keyList, key);
-        return found == _keyList.end() ? -1 : static_cast<int>(found - _keyList.begin());
+        const auto found = std::ranges::find(keyList, key);
+        return found == keyList.end() ? -1 : static_cast<int>(found - keyList.begin());
     }
     bool ContainsKey(const K& key) const { return IndexOf(key) >= 0; }
-    bool Contains(const V& value) const { return std::ranges::find(_valList, value) != _valList.end(); }
+    bool Contains(const V& value) const { return std::ranges::find(valList, value) != valList.end(); }
 
     bool TryGetValue(const K& key, V& value) const {
         const int index = IndexOf(key);
@@ -70,31 +70,31 @@ public:
         Insert(Count(), key, std::move(value));
     }
 
-    V GetAt(int index) const { return _valList.at(static_cast<std::size_t>(index)); }
-    void SetAt(int index, V value) { _valList.at(static_cast<std::size_t>(index)) = std::move(value); }
+    V GetAt(int index) const { return valList.at(static_cast<std::size_t>(index)); }
+    void SetAt(int index, V value) { valList.at(static_cast<std::size_t>(index)) = std::move(value); }
 
     void Insert(int index, const K& key, V value) {
         if (ContainsKey(key)) throw std::invalid_argument("Cannot insert duplicate key.");
         CheckIndex(index, Count());
-        _keyList.insert(_keyList.begin() + index, key);
-        _valList.insert(_valList.begin() + index, std::move(value));
+        keyList.insert(keyList.begin() + index, key);
+        valList.insert(valList.begin() + index, std::move(value));
     }
     void Insert(int index, const std::pair<K, V>& pair) { Insert(index, pair.first, pair.second); }
 
     void Remove(const K& key) { RemoveAt(IndexOfPresent(key)); }
     void RemoveAt(int index) {
         CheckIndex(index, Count() - 1);
-        _keyList.erase(_keyList.begin() + index);
-        _valList.erase(_valList.begin() + index);
+        keyList.erase(keyList.begin() + index);
+        valList.erase(valList.begin() + index);
     }
     void Clear() {
-        _keyList.clear();
-        _valList.clear();
+        keyList.clear();
+        valList.clear();
     }
 
     void CopyTo(std::span<V> values, int index) const {
         CheckIndex(index, static_cast<int>(values.size()) - Count());
-        std::ranges::copy(_valList, values.begin() + index);
+        std::ranges::copy(valList, values.begin() + index);
     }
     void CopyTo(KeyValueList& other, int /*index*/) const {
         for (const auto& [key, value] : Pairs()) other.Set(key, value);
@@ -103,7 +103,7 @@ public:
 
     /// A view of the entries, in order.
     auto Pairs() const {
-        return _keyList | std::views::transform([this](const K& key) { return std::pair(key, Get(key)); });
+        return keyList | std::views::transform([this](const K& key) { return std::pair(key, Get(key)); });
     }
 
     /// "[a:1, b:2]".
@@ -129,8 +129,8 @@ private:
 
     std::vector<K> _ownKeys;
     std::vector<V> _ownValues;
-    std::vector<K>& _keyList = _ownKeys;
-    std::vector<V>& _valList = _ownValues;
+    std::vector<K>& keyList = _ownKeys;
+    std::vector<V>& valList = _ownValues;
 };
 
 }  // namespace Ferrobin::Misc

@@ -13,18 +13,18 @@ public:
 
     /// Made on first use, but never once the app is quitting: then it may be empty.
     static Ref<T> instance() {
-        if (!_msInstance && !_applicationQuit) {
+        if (!msInstance && !applicationQuit) {
             // While a scene is being assembled, `OnCreate` comes too late to answer this call.
             SingletonComponent& made = Node::Create("<" + TypeName(typeid(T)) + ">").Add<T>();
             made.BecomeInstance();
         }
-        return static_cast<T*>(_msInstance.Get());
+        return static_cast<T*>(msInstance.Get());
     }
 
 protected:
     void OnCreate() override {
-        if (!_msInstance) BecomeInstance();
-        if (_msInstance.Get() == this) return;
+        if (!msInstance) BecomeInstance();
+        if (msInstance.Get() == this) return;
         if (multipleInstanceDestroyStrategy() == DestroyStrategy::SCENE_OBJECT) {
             GetNode().Destroy();
         } else {
@@ -33,10 +33,10 @@ protected:
     }
 
     void OnDestroy() override {
-        if (_msInstance.Get() == this) _msInstance = nullptr;
+        if (msInstance.Get() == this) msInstance = nullptr;
     }
 
-    void OnQuit() override { _applicationQuit = true; }
+    void OnQuit() override { applicationQuit = true; }
 
     /// Whether the instance survives scene loads.
     virtual bool isPersistent() const { return true; }
@@ -44,12 +44,12 @@ protected:
 
 private:
     void BecomeInstance() {
-        _msInstance = this;
+        msInstance = this;
         if (isPersistent()) GetNode().KeepAcrossScenes();
     }
 
-    static inline Ref<SingletonComponent> _msInstance;
-    static inline bool _applicationQuit = false;
+    static inline Ref<SingletonComponent> msInstance;
+    static inline bool applicationQuit = false;
 };
 
 }  // namespace Ferrobin::Misc

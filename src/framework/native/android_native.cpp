@@ -15,9 +15,9 @@ namespace {
 constexpr std::string_view HapticClass = "com.ferrobin.ferrobinnative.HapticActivityListener";
 constexpr std::string_view ScreenClass = "com.ferrobin.ferrobinnative.ScreenPropertiesActivityListener";
 
-constexpr std::array<HapticProfile, 3> NotificationProfiles{{{10, 85}, {50, 170}, {100, 255}}};
-constexpr std::array<HapticProfile, 3> ImpactProfiles{{{50, 10}, {100, 100}, {150, 255}}};
-constexpr HapticProfile SelectionProfile{1, 1};
+constexpr std::array<HapticProfile, 3> notificationProfiles{{{10, 85}, {50, 170}, {100, 255}}};
+constexpr std::array<HapticProfile, 3> impactProfiles{{{50, 10}, {100, 100}, {150, 255}}};
+constexpr HapticProfile selectionProfile{1, 1};
 
 class Cooldown {
 public:
@@ -28,8 +28,8 @@ public:
 
     /// False while the last one still runs.
     bool TryBegin() {
-        if (!_cooldownCompleted.exchange(false, std::memory_order_acq_rel)) return false;
-        _cooldownTimer.Start();
+        if (!cooldownCompleted.exchange(false, std::memory_order_acq_rel)) return false;
+        cooldownTimer.Start();
         return true;
     }
 
@@ -38,12 +38,12 @@ private:
 
     /// On the timer's thread. It stops the timer first, so that it cannot stop the next cooldown.
     void cooldownTimer_Elapsed() {
-        _cooldownTimer.Stop();
-        _cooldownCompleted.store(true, std::memory_order_release);
+        cooldownTimer.Stop();
+        cooldownCompleted.store(true, std::memory_order_release);
     }
 
-    std::atomic<bool> _cooldownCompleted = true;
-    WorkerTimer _cooldownTimer{Interval, [this] { cooldownTimer_Elapsed(); }};
+    std::atomic<bool> cooldownCompleted = true;
+    WorkerTimer cooldownTimer{Interval, [this] { cooldownTimer_Elapsed(); }};
 };
 
 /// The publisher's vibration has one length and one strength.
@@ -55,38 +55,38 @@ void Vibrate(const HapticProfile& /*profile*/) {
 }  // namespace
 
 void AndroidNative::Initialize() {
-    _nativeHaptic = Phone::HasClass(HapticClass);
-    _nativeScreenProperties = Phone::HasClass(ScreenClass);
-    Log::Error(_nativeHaptic ? "震动包加载成功" : "震动包加载失败");
+    nativeHaptic = Phone::HasClass(HapticClass);
+    nativeScreenProperties = Phone::HasClass(ScreenClass);
+    Log::Error(nativeHaptic ? "震动包加载成功" : "震动包加载失败");
 }
 
 int AndroidNative::GetScreenScaleFactor() {
-    return _nativeScreenProperties ? RoundToInt(Phone::Ask<float>("getScreenScaleFactor")) : 0;
+    return nativeScreenProperties ? RoundToInt(Phone::Ask<float>("getScreenScaleFactor")) : 0;
 }
 
 int AndroidNative::GetScreenWidth() {
-    return _nativeScreenProperties ? Phone::Ask<int>("getScreenWidth") : 0;
+    return nativeScreenProperties ? Phone::Ask<int>("getScreenWidth") : 0;
 }
 
 int AndroidNative::GetScreenHeight() {
-    return _nativeScreenProperties ? Phone::Ask<int>("getScreenHeight") : 0;
+    return nativeScreenProperties ? Phone::Ask<int>("getScreenHeight") : 0;
 }
 
 void AndroidNative::HapticNotification(NativePlugin::HapticNotificationFeedback type) {
-    Vibrate(NotificationProfiles.at(static_cast<std::size_t>(type)));
+    Vibrate(notificationProfiles.at(static_cast<std::size_t>(type)));
 }
 
 void AndroidNative::HapticSelection() {
-    if (Cooldown::Shared().TryBegin()) Vibrate(SelectionProfile);
+    if (Cooldown::Shared().TryBegin()) Vibrate(selectionProfile);
 }
 
 void AndroidNative::HapticImpact(NativePlugin::HapticImpactFeedback type) {
-    if (Cooldown::Shared().TryBegin()) Vibrate(ImpactProfiles.at(static_cast<std::size_t>(type)));
+    if (Cooldown::Shared().TryBegin()) Vibrate(impactProfiles.at(static_cast<std::size_t>(type)));
 }
 
 void AndroidNative::HapticCancel() {
     Log::Error("HapticCancel+++++++++++++++");
-    if (_nativeHaptic) Phone::Call("hapticCancel");
+    if (nativeHaptic) Phone::Call("hapticCancel");
 }
 
 }  // namespace Ferrobin::Native

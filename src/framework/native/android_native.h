@@ -26,8 +26,8 @@ public:
     void HapticCancel() override;
 
 private:
-    bool _nativeHaptic = false;
-    bool _nativeScreenProperties = false;
+    bool nativeHaptic = false;
+    bool nativeScreenProperties = false;
 };
 
 }  // namespace Ferrobin::Native

@@ -8,66 +8,66 @@
 namespace Ferrobin::Framework {
 namespace {
 
-constexpr std::string_view TutorialPlayedKey = "TutorialPlayed";
+constexpr std::string_view tutorialPlayedKey = "TutorialPlayed";
 constexpr float LevelLength = 100;
 constexpr float ProgressPerTick = 0.1f;
-constexpr float ProgressGapToEarnScore = 0.5f;
+constexpr float progressGapToEarnScore = 0.5f;
 
 }  // namespace
 
-GenericGameManager::GenericGameManager(IEventManager& eventManager, ISaveSystem& saveSystem,
-                                       ILevelLoader<GenericLevel>& genericLevelLoader,
-                                       IScoreManager& scoreManager, IProgressManager& progressManager,
-                                       ICanvasManager& canvasManager, const IGenericGameConfig& gameConfig)
-    : _saveSystem(saveSystem),
-      _genericLevelLoader(genericLevelLoader),
-      _scoreManager(scoreManager),
-      _progressManager(progressManager),
-      _canvasManager(canvasManager),
-      _gameConfig(gameConfig) {
-    _canvasManager.HideAll();
+GenericGameManager::GenericGameManager(IEventManager& events, ISaveSystem& save,
+                                       ILevelLoader<GenericLevel>& loader, IScoreManager& scores,
+                                       IProgressManager& progress, ICanvasManager& canvases,
+                                       const IGenericGameConfig& config)
+    : saveSystem(save),
+      genericLevelLoader(loader),
+      scoreManager(scores),
+      progressManager(progress),
+      canvasManager(canvases),
+      gameConfig(config) {
+    canvasManager.HideAll();
 
     using Command = Events::GenericGameEvents;
-    eventManager.Connect(Command::GameLoaded, {this, &GenericGameManager::GameLoaded});
-    eventManager.Connect(Command::PlayGameRequest, {this, &GenericGameManager::StartGame});
-    eventManager.Connect(Command::LevelCompleteRequest, {this, &GenericGameManager::LevelCompleted});
-    eventManager.Connect(Command::ContinueGameRequest, {this, &GenericGameManager::ContinueGame});
-    eventManager.Connect(Command::GameOverRequest, {this, &GenericGameManager::GameOver});
-    eventManager.Connect(Command::ReviveRequest, {this, &GenericGameManager::Revive});
-    eventManager.Connect(Command::StartOverRequest, {this, &GenericGameManager::StartOver});
-    eventManager.Connect(Command::OpenSettingsRequest, {this, &GenericGameManager::OpenSettings});
-    eventManager.Connect(Command::BackFromSettingsRequest, {this, &GenericGameManager::BackFromSettings});
+    events.Connect(Command::GameLoaded, {this, &GenericGameManager::GameLoaded});
+    events.Connect(Command::PlayGameRequest, {this, &GenericGameManager::StartGame});
+    events.Connect(Command::LevelCompleteRequest, {this, &GenericGameManager::LevelCompleted});
+    events.Connect(Command::ContinueGameRequest, {this, &GenericGameManager::ContinueGame});
+    events.Connect(Command::GameOverRequest, {this, &GenericGameManager::GameOver});
+    events.Connect(Command::ReviveRequest, {this, &GenericGameManager::Revive});
+    events.Connect(Command::StartOverRequest, {this, &GenericGameManager::StartOver});
+    events.Connect(Command::OpenSettingsRequest, {this, &GenericGameManager::OpenSettings});
+    events.Connect(Command::BackFromSettingsRequest, {this, &GenericGameManager::BackFromSettings});
 }
 
 bool GenericGameManager::TutorialPlayed() const {
-    return _saveSystem.GetValue(TutorialPlayedKey, false);
+    return saveSystem.GetValue(tutorialPlayedKey, false);
 }
 
 void GenericGameManager::SetTutorialPlayed(bool played) {
-    _saveSystem.SetValue(TutorialPlayedKey, played);
+    saveSystem.SetValue(tutorialPlayedKey, played);
 }
 
 void GenericGameManager::GameLoaded() {
-    _canvasManager.SetStartCanvas();
-    _currentGameState = GameState::Start;
+    canvasManager.SetStartCanvas();
+    currentGameState = GameState::Start;
 }
 
 void GenericGameManager::StartGame() {
-    _genericLevelLoader.LoadLevel(_genericLevelLoader.LastLoadedLevel());
+    genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel());
     if (TutorialPlayed()) {
         Play();
     } else {
-        _canvasManager.SetTutorialCanvas();
-        _currentGameState = GameState::Tutorial;
+        canvasManager.SetTutorialCanvas();
+        currentGameState = GameState::Tutorial;
     }
-    _scoreManager.Init(0);
+    scoreManager.Init(0);
     InitProgress(LevelLength);
 }
 
 void GenericGameManager::LevelCompleted() {
-    if (_genericLevelLoader.LastLoadedLevel() >= 0) SetTutorialPlayed(true);
-    _canvasManager.SetLevelCompletedCanvas();
-    _currentGameState = GameState::LevelEnd;
+    if (genericLevelLoader.LastLoadedLevel() >= 0) SetTutorialPlayed(true);
+    canvasManager.SetLevelCompletedCanvas();
+    currentGameState = GameState::LevelEnd;
 }
 
 void GenericGameManager::ContinueGame() {
@@ -76,8 +76,8 @@ void GenericGameManager::ContinueGame() {
 }
 
 void GenericGameManager::GameOver() {
-    _canvasManager.SetGameOverCanvas();
-    _currentGameState = GameState::LevelEnd;
+    canvasManager.SetGameOverCanvas();
+    currentGameState = GameState::LevelEnd;
 }
 
 void GenericGameManager::Revive() {
@@ -85,42 +85,42 @@ void GenericGameManager::Revive() {
 }
 
 void GenericGameManager::StartOver() {
-    _scoreManager.SetCurrentScore(0);
-    _progressManager.ResetProgress();
+    scoreManager.SetCurrentScore(0);
+    progressManager.ResetProgress();
     InitProgress(1);
     Play();
 }
 
 void GenericGameManager::OpenSettings() {
-    _canvasManager.SetSettingsCanvas();
-    if (_currentGameState != GameState::Settings) _stateBeforeSettings = _currentGameState;
-    _currentGameState = GameState::Settings;
+    canvasManager.SetSettingsCanvas();
+    if (currentGameState != GameState::Settings) _stateBeforeSettings = currentGameState;
+    currentGameState = GameState::Settings;
 }
 
 void GenericGameManager::BackFromSettings() {
-    if (_currentGameState == GameState::Settings) _currentGameState = _stateBeforeSettings;
-    switch (_currentGameState) {
-        case GameState::Tutorial: return _canvasManager.SetTutorialCanvas();
-        case GameState::Game: return _canvasManager.SetGameCanvas();
-        default: return _canvasManager.SetStartCanvas();
+    if (currentGameState == GameState::Settings) currentGameState = _stateBeforeSettings;
+    switch (currentGameState) {
+        case GameState::Tutorial: return canvasManager.SetTutorialCanvas();
+        case GameState::Game: return canvasManager.SetGameCanvas();
+        default: return canvasManager.SetStartCanvas();
     }
 }
 
 void GenericGameManager::Tick() {
-    _curProgress += ProgressPerTick;
-    _progressManager.SetProgress(_curProgress);
-    if (_curProgress - _oldMaxProgress < ProgressGapToEarnScore) return;
-    _scoreManager.IncreaseScore(_gameConfig.ScorePerProgressUpdate());
-    _oldMaxProgress = _curProgress;
+    curProgress += ProgressPerTick;
+    progressManager.SetProgress(curProgress);
+    if (curProgress - oldMaxProgress < progressGapToEarnScore) return;
+    scoreManager.IncreaseScore(gameConfig.ScorePerProgressUpdate());
+    oldMaxProgress = curProgress;
 }
 
 void GenericGameManager::InitProgress(float maxProgress) {
-    _progressManager.InitProgress(_genericLevelLoader.LastLoadedLevel(), 0, maxProgress);
+    progressManager.InitProgress(genericLevelLoader.LastLoadedLevel(), 0, maxProgress);
 }
 
 void GenericGameManager::Play() {
-    _canvasManager.SetGameCanvas();
-    _currentGameState = GameState::Game;
+    canvasManager.SetGameCanvas();
+    currentGameState = GameState::Game;
 }
 
 }  // namespace Ferrobin::Framework

@@ -15,12 +15,11 @@ class GenericGameManager : public Tracked {
 public:
     enum class GameState { Start, Tutorial, Game, LevelEnd, Settings };
 
-    GenericGameManager(IEventManager& eventManager, ISaveSystem& saveSystem,
-                       ILevelLoader<GenericLevel>& genericLevelLoader, IScoreManager& scoreManager,
-                       IProgressManager& progressManager, ICanvasManager& canvasManager,
-                       const IGenericGameConfig& gameConfig);
+    GenericGameManager(IEventManager& events, ISaveSystem& save, ILevelLoader<GenericLevel>& loader,
+                       IScoreManager& scores, IProgressManager& progress, ICanvasManager& canvases,
+                       const IGenericGameConfig& config);
 
-    GameState CurrentGameState() const { return _currentGameState; }
+    GameState CurrentGameState() const { return currentGameState; }
     bool TutorialPlayed() const;
     void SetTutorialPlayed(bool played);
 
@@ -42,16 +41,16 @@ private:
     void InitProgress(float maxProgress);
     void Play();
 
-    ISaveSystem& _saveSystem;
-    ILevelLoader<GenericLevel>& _genericLevelLoader;
-    IScoreManager& _scoreManager;
-    IProgressManager& _progressManager;
-    ICanvasManager& _canvasManager;
-    const IGenericGameConfig& _gameConfig;
-    GameState _currentGameState = GameState::Start;
+    ISaveSystem& saveSystem;
+    ILevelLoader<GenericLevel>& genericLevelLoader;
+    IScoreManager& scoreManager;
+    IProgressManager& progressManager;
+    ICanvasManager& canvasManager;
+    const IGenericGameConfig& gameConfig;
+    GameState currentGameState = GameState::Start;
     GameState _stateBeforeSettings = GameState::Start;
-    float _curProgress = 0;
-    float _oldMaxProgress = 0;
+    float curProgress = 0;
+    float oldMaxProgress = 0;
 };
 
 }  // namespace Ferrobin::Framework

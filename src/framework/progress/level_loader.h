@@ -10,7 +10,7 @@
 namespace Ferrobin::Framework {
 
 /// The save key of the level index, from 0.
-inline constexpr std::string_view LastLoadedLevelKey = "LastLoadedLevel";
+inline constexpr std::string_view lastLoadedLevelKey = "LastLoadedLevel";
 
 /// Marks the root of a level template.
 class GenericLevel : public Component {};

@@ -11,25 +11,25 @@ namespace Ferrobin::Framework {
 template <class T>
 class LevelLoaderPrefab : public ILevelLoader<T> {
 public:
-    LevelLoaderPrefab(std::shared_ptr<ILevelsConfig<T>> config, ISaveSystem& saveSystem)
-        : _saveSystem(saveSystem), _config(std::move(config)) {}
+    LevelLoaderPrefab(std::shared_ptr<ILevelsConfig<T>> levels, ISaveSystem& save)
+        : saveSystem(save), config(std::move(levels)) {}
 
-    int LastLoadedLevel() const override { return _saveSystem.GetValue(LastLoadedLevelKey, 0); }
-    void SetLastLoadedLevel(int levelIndex) { _saveSystem.SetValue(LastLoadedLevelKey, levelIndex); }
+    int LastLoadedLevel() const override { return saveSystem.GetValue(lastLoadedLevelKey, 0); }
+    void SetLastLoadedLevel(int levelIndex) { saveSystem.SetValue(lastLoadedLevelKey, levelIndex); }
 
     Ref<T> LoadLevel(int levelIndex, const Listener<const std::string&>& sceneLoadedCallback = {}) override {
-        if (const Ref<T> previous = std::exchange(_instantiatedLevel, {})) previous->GetNode().Destroy();
-        const Node& root = Instantiate((*_config)[levelIndex]);
-        _instantiatedLevel = root.Get<T>();
+        if (const Ref<T> previous = std::exchange(instantiatedLevel, {})) previous->GetNode().Destroy();
+        const Node& root = Instantiate((*config)[levelIndex]);
+        instantiatedLevel = root.Get<T>();
         SetLastLoadedLevel(levelIndex);
         sceneLoadedCallback(root.Name());
-        return _instantiatedLevel;
+        return instantiatedLevel;
     }
 
 private:
-    ISaveSystem& _saveSystem;
-    std::shared_ptr<ILevelsConfig<T>> _config;
-    Ref<T> _instantiatedLevel;
+    ISaveSystem& saveSystem;
+    std::shared_ptr<ILevelsConfig<T>> config;
+    Ref<T> instantiatedLevel;
 };
 
 }  // namespace Ferrobin::Framework

@@ -4,26 +4,26 @@
 
 namespace Ferrobin::Framework {
 
-LevelLoaderScene::LevelLoaderScene(ISaveSystem& saveSystem) : _saveSystem(saveSystem) {
+LevelLoaderScene::LevelLoaderScene(ISaveSystem& save) : saveSystem(save) {
     Scenes::OnLoaded().Add({this, &LevelLoaderScene::OnSceneLoaded});
 }
 
 int LevelLoaderScene::LastLoadedLevel() const {
-    return _saveSystem.GetValue(LastLoadedLevelKey, 0);
+    return saveSystem.GetValue(lastLoadedLevelKey, 0);
 }
 
 void LevelLoaderScene::SetLastLoadedLevel(int levelIndex) {
-    _saveSystem.SetValue(LastLoadedLevelKey, levelIndex);
+    saveSystem.SetValue(lastLoadedLevelKey, levelIndex);
 }
 
 bool LevelLoaderScene::LoadLevel(int levelIndex, const Listener<const std::string&>& sceneLoadedCallback) {
     Scenes::Load(levelIndex);
-    _sceneLoadedCallbacks.Add(sceneLoadedCallback);
+    sceneLoadedCallbacks.Add(sceneLoadedCallback);
     return true;
 }
 
 void LevelLoaderScene::OnSceneLoaded(const std::string& name) {
-    std::exchange(_sceneLoadedCallbacks, {})(name);
+    std::exchange(sceneLoadedCallbacks, {})(name);
 }
 
 }  // namespace Ferrobin::Framework

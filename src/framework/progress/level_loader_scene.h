@@ -8,7 +8,7 @@ namespace Ferrobin::Framework {
 /// Loads a whole scene for each level: the level index is the scene's. It does not save the index.
 class LevelLoaderScene : public ILevelLoader<bool>, public Tracked {
 public:
-    explicit LevelLoaderScene(ISaveSystem& saveSystem);
+    explicit LevelLoaderScene(ISaveSystem& save);
 
     int LastLoadedLevel() const override;
     void SetLastLoadedLevel(int levelIndex);
@@ -17,8 +17,8 @@ public:
 private:
     void OnSceneLoaded(const std::string& name);
 
-    ISaveSystem& _saveSystem;
-    Signal<const std::string&> _sceneLoadedCallbacks;
+    ISaveSystem& saveSystem;
+    Signal<const std::string&> sceneLoadedCallbacks;
 };
 
 }  // namespace Ferrobin::Framework

@@ -8,53 +8,53 @@
 namespace Ferrobin::Framework {
 namespace {
 
-constexpr const char* LevelProgressRecordKey = "levelProgressRecord";
+constexpr const char* levelProgressRecordKey = "levelProgressRecord";
 
 }  // namespace
 
-void ProgressManager::InitProgress(int currentLevel, float minProgress, float maxProgress) {
-    _currentProgress = minProgress;
-    _currentLevel = currentLevel;
-    _minProgress = minProgress;
-    _maxProgress = maxProgress;
+void ProgressManager::InitProgress(int level, float min, float max) {
+    currentProgress = min;
+    currentLevel = level;
+    minProgress = min;
+    maxProgress = max;
     BeginMatch();
-    _eventManager.Send(Events::OnLevelChanged(currentLevel));
+    eventManager.Send(Events::OnLevelChanged(level));
     AnnounceProgress();
 }
 
 void ProgressManager::ResetProgress() {
-    SetProgress(_minProgress);
+    SetProgress(minProgress);
     BeginMatch();
 }
 
-void ProgressManager::SetProgress(float currentProgress) {
-    _currentProgress = currentProgress;
+void ProgressManager::SetProgress(float progress) {
+    currentProgress = progress;
     AnnounceProgress();
 }
 
 std::string ProgressManager::ThisLevelProgressRecordKey() const {
-    return LevelProgressRecordKey + ToText(_currentLevel);
+    return levelProgressRecordKey + ToText(currentLevel);
 }
 
 bool ProgressManager::HasLevelProgressRecord() const {
-    return _saveSystem.HasKey(ThisLevelProgressRecordKey());
+    return saveSystem.HasKey(ThisLevelProgressRecordKey());
 }
 
 float ProgressManager::LevelProgressRecord() const {
-    return _saveSystem.GetValue(ThisLevelProgressRecordKey(), _minProgress);
+    return saveSystem.GetValue(ThisLevelProgressRecordKey(), minProgress);
 }
 
 void ProgressManager::SetLevelProgressRecord(float record) {
-    _saveSystem.SetValue(ThisLevelProgressRecordKey(), record);
+    saveSystem.SetValue(ThisLevelProgressRecordKey(), record);
 }
 
 void ProgressManager::BeginMatch() {
-    _recordBeatedInCurrentMatch = false;
-    _currentLevelRecordExisted = HasLevelProgressRecord();
+    recordBeatedInCurrentMatch = false;
+    currentLevelRecordExisted = HasLevelProgressRecord();
 }
 
 void ProgressManager::AnnounceProgress() {
-    _eventManager.Send(Events::OnLevelProgress(_currentProgress, _minProgress, _maxProgress));
+    eventManager.Send(Events::OnLevelProgress(currentProgress, minProgress, maxProgress));
 }
 
 }  // namespace Ferrobin::Framework

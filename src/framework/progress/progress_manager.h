@@ -18,22 +18,21 @@ public:
     virtual int CurrentLevel() const = 0;
     /// As it was given, not as a fraction of the range.
     virtual float CurrentProgress() const = 0;
-    virtual void InitProgress(int currentLevel, float minProgress, float maxProgress) = 0;
+    virtual void InitProgress(int level, float min, float max) = 0;
     virtual void ResetProgress() = 0;
     /// Not clamped to the range.
-    virtual void SetProgress(float currentProgress) = 0;
+    virtual void SetProgress(float progress) = 0;
 };
 
 class ProgressManager : public IProgressManager {
 public:
-    ProgressManager(IEventManager& eventManager, ISaveSystem& saveSystem)
-        : _eventManager(eventManager), _saveSystem(saveSystem) {}
+    ProgressManager(IEventManager& events, ISaveSystem& save) : eventManager(events), saveSystem(save) {}
 
-    int CurrentLevel() const override { return _currentLevel; }
-    float CurrentProgress() const override { return _currentProgress; }
-    void InitProgress(int currentLevel, float minProgress, float maxProgress) override;
+    int CurrentLevel() const override { return currentLevel; }
+    float CurrentProgress() const override { return currentProgress; }
+    void InitProgress(int level, float min, float max) override;
     void ResetProgress() override;
-    void SetProgress(float currentProgress) override;
+    void SetProgress(float progress) override;
 
     std::string ThisLevelProgressRecordKey() const;
     bool HasLevelProgressRecord() const;
@@ -44,16 +43,16 @@ private:
     void BeginMatch();
     void AnnounceProgress();
 
-    IEventManager& _eventManager;
-    ISaveSystem& _saveSystem;
-    float _minProgress = 0;
-    float _maxProgress = 0;
-    int _currentLevel = 0;
-    float _currentProgress = 0;
+    IEventManager& eventManager;
+    ISaveSystem& saveSystem;
+    float minProgress = 0;
+    float maxProgress = 0;
+    int currentLevel = 0;
+    float currentProgress = 0;
 
     // Not read.
-    bool _recordBeatedInCurrentMatch = false;
-    bool _currentLevelRecordExisted = false;
+    bool recordBeatedInCurrentMatch = false;
+    bool currentLevelRecordExisted = false;
 };
 
 }  // namespace Ferrobin::Framework

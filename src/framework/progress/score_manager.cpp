@@ -7,38 +7,38 @@
 namespace Ferrobin::Framework {
 namespace {
 
-constexpr std::string_view HighScoreKey = "HighScore";
+constexpr std::string_view highScoreKey = "HighScore";
 
 }  // namespace
 
 void ScoreManager::Init(int startScore) {
     _currentScore = startScore;
-    _highScore = _saveSystem.GetValue(HighScoreKey, startScore);
-    _eventManager.Send(Events::OnCurrentScoreSet(startScore));
-    _eventManager.Send(Events::OnHighScoreSet(_highScore));
+    highScore = saveSystem.GetValue(highScoreKey, startScore);
+    eventManager.Send(Events::OnCurrentScoreSet(startScore));
+    eventManager.Send(Events::OnHighScoreSet(highScore));
 }
 
 void ScoreManager::IncreaseScore(int score) {
     _currentScore += score;
-    _eventManager.Send(Events::OnCurrentScoreIncrease(_currentScore, score));
-    if (_highScore < _currentScore) SetHighScore(_currentScore);
+    eventManager.Send(Events::OnCurrentScoreIncrease(_currentScore, score));
+    if (highScore < _currentScore) SetHighScore(_currentScore);
 }
 
 void ScoreManager::DecreaseCurrentScore(int score) {
     _currentScore -= score;
-    _eventManager.Send(Events::OnCurrentScoreDecrease(_currentScore, score));
+    eventManager.Send(Events::OnCurrentScoreDecrease(_currentScore, score));
 }
 
 void ScoreManager::SetCurrentScore(int score) {
     _currentScore = score;
-    _eventManager.Send(Events::OnCurrentScoreSet(score));
-    if (_highScore < score) SetHighScore(score);
+    eventManager.Send(Events::OnCurrentScoreSet(score));
+    if (highScore < score) SetHighScore(score);
 }
 
 void ScoreManager::SetHighScore(int score) {
-    _eventManager.Send(Events::OnHighScoreIncrease(score, score - _highScore));
-    _highScore = score;
-    _saveSystem.SetValue(HighScoreKey, score);
+    eventManager.Send(Events::OnHighScoreIncrease(score, score - highScore));
+    highScore = score;
+    saveSystem.SetValue(highScoreKey, score);
 }
 
 }  // namespace Ferrobin::Framework

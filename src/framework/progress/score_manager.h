@@ -23,10 +23,9 @@ public:
 
 class ScoreManager : public IScoreManager {
 public:
-    ScoreManager(IEventManager& eventManager, ISaveSystem& saveSystem)
-        : _eventManager(eventManager), _saveSystem(saveSystem) {}
+    ScoreManager(IEventManager& events, ISaveSystem& save) : eventManager(events), saveSystem(save) {}
 
-    int HighScore() const override { return _highScore; }
+    int HighScore() const override { return highScore; }
     int CurrentScore() const override { return _currentScore; }
     void Init(int startScore) override;
     void IncreaseScore(int score) override;
@@ -36,9 +35,9 @@ public:
 private:
     void SetHighScore(int score);
 
-    IEventManager& _eventManager;
-    ISaveSystem& _saveSystem;
-    int _highScore = 0;
+    IEventManager& eventManager;
+    ISaveSystem& saveSystem;
+    int highScore = 0;
     int _currentScore = 0;
 };
 

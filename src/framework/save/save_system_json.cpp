@@ -41,10 +41,10 @@ std::string FileText(const Entries& entries) {
 
 }  // namespace
 
-SaveSystemJson::SaveSystemJson(const std::string& dataFile, bool limitSaveCalls, float limitSaveCallInterval)
-    : _dataFile(Application::DataFolder() / dataFile),
-      _limitSaveCalls(limitSaveCalls),
-      _limitSaveCallInterval(limitSaveCallInterval) {
+SaveSystemJson::SaveSystemJson(const std::string& fileName, bool limited, float interval)
+    : dataFile(Application::DataFolder() / fileName),
+      limitSaveCalls(limited),
+      limitSaveCallInterval(interval) {
     Load();
 }
 
@@ -64,14 +64,14 @@ void SaveSystemJson::RemoveAllData() {
 }
 
 void SaveSystemJson::SaveData(const Listener<>& savedToFileCallback, bool forced) {
-    if (_limitSaveCalls && !forced && Time::HostNow() < _lastSave + _limitSaveCallInterval) return;
-    if (!Files::Replace(_dataFile, FileText(_dictionary))) return OnWriteFailed();
+    if (limitSaveCalls && !forced && Time::HostNow() < lastSave + limitSaveCallInterval) return;
+    if (!Files::Replace(dataFile, FileText(_dictionary))) return OnWriteFailed();
     savedToFileCallback();
-    _lastSave = Time::HostNow();
+    lastSave = Time::HostNow();
 }
 
 void SaveSystemJson::OnWriteFailed() {
-    throw std::runtime_error("Could not write " + _dataFile.string());
+    throw std::runtime_error("Could not write " + dataFile.string());
 }
 
 const std::string* SaveSystemJson::FindText(std::string_view key) const {
@@ -89,12 +89,12 @@ void SaveSystemJson::StoreText(std::string_view key, std::string text) {
 
 void SaveSystemJson::Load() {
     std::error_code error;
-    if (std::filesystem::status(_dataFile, error).type() == std::filesystem::file_type::not_found) {
-        Files::Replace(_dataFile, "");
-    } else if (std::optional<Entries> entries = ReadEntries(_dataFile)) {
+    if (std::filesystem::status(dataFile, error).type() == std::filesystem::file_type::not_found) {
+        Files::Replace(dataFile, "");
+    } else if (std::optional<Entries> entries = ReadEntries(dataFile)) {
         _dictionary = std::move(*entries);
     } else {
-        Files::KeepAside(_dataFile);
+        Files::KeepAside(dataFile);
     }
 }
 

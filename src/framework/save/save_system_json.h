@@ -17,10 +17,10 @@ public:
     /// Keys and value texts, in the order in which the keys first appeared.
     using Entries = std::vector<std::pair<std::string, std::string>>;
 
-    /// With `limitSaveCalls`, an unforced write less than the interval, in real seconds, after the last is
+    /// With `limited`, an unforced write less than the interval, in real seconds, after the last is
     /// dropped: its change waits in memory for the next.
-    explicit SaveSystemJson(const std::string& dataFile = "SaveData", bool limitSaveCalls = false,
-                            float limitSaveCallInterval = 1);
+    explicit SaveSystemJson(const std::string& fileName = "SaveData", bool limited = false,
+                            float interval = 1);
 
     const Entries& Dictionary() const { return _dictionary; }
 
@@ -39,10 +39,10 @@ private:
     void Load();
     bool Erase(std::string_view key);
 
-    std::filesystem::path _dataFile;
-    bool _limitSaveCalls;
-    float _limitSaveCallInterval;
-    double _lastSave = 0;
+    std::filesystem::path dataFile;
+    bool limitSaveCalls;
+    float limitSaveCallInterval;
+    double lastSave = 0;
     Entries _dictionary;
 };
 

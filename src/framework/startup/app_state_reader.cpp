@@ -4,9 +4,9 @@
 #include "framework/events/event_manager.h"
 
 void AppStateReader::OnPause(bool paused) {
-    if (_eventManager) _eventManager->Send(Ferrobin::Events::OnAppPauseChanged(paused));
+    if (eventManager) eventManager->Send(Ferrobin::Events::OnAppPauseChanged(paused));
 }
 
 void AppStateReader::OnQuit() {
-    if (_eventManager) _eventManager->Send(Ferrobin::Events::OnAppQuit());
+    if (eventManager) eventManager->Send(Ferrobin::Events::OnAppQuit());
 }

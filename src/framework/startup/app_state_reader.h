@@ -9,11 +9,11 @@ class IEventManager;
 /// Forwards the app's pause and quit notices to an event bus, once it has been given one.
 class AppStateReader : public Component {
 public:
-    void Init(Ferrobin::IEventManager& eventManager) { _eventManager = &eventManager; }
+    void Init(Ferrobin::IEventManager& events) { eventManager = &events; }
 
 private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
-    Ferrobin::IEventManager* _eventManager = nullptr;
+    Ferrobin::IEventManager* eventManager = nullptr;
 };

@@ -8,22 +8,22 @@
 namespace Ferrobin {
 namespace {
 
-constexpr std::string_view CustomUserIdKey = "customUserId";
+constexpr std::string_view customUserIdKey = "customUserId";
 
 }  // namespace
 
 void CustomUserIdManager::GenerateCustomUserId() {
-    if (_idCreated) return;
-    const std::string id = _saveSystem.HasKey(CustomUserIdKey)
-                               ? _saveSystem.GetValue<std::string>(CustomUserIdKey)
+    if (idCreated) return;
+    const std::string id = saveSystem.HasKey(customUserIdKey)
+                               ? saveSystem.GetValue<std::string>(customUserIdKey)
                                : Misc::StringUtils::sha256_hash(Application::DeviceId());
-    _eventManager.Send(Events::OnCustomUserIdGenerated(CustomUserIdType::DeviceUniqueIdentifier, id));
+    eventManager.Send(Events::OnCustomUserIdGenerated(CustomUserIdType::DeviceUniqueIdentifier, id));
     if (id.empty()) {
-        _saveSystem.SetValue(CustomUserIdKey, nullptr);
+        saveSystem.SetValue(customUserIdKey, nullptr);
     } else {
-        _saveSystem.SetValue(CustomUserIdKey, id);
+        saveSystem.SetValue(customUserIdKey, id);
     }
-    _idCreated = true;
+    idCreated = true;
 }
 
 }  // namespace Ferrobin

@@ -35,15 +35,14 @@ public:
 /// it is announced as empty and saved as null.
 class CustomUserIdManager : public ICustomUserIdManager {
 public:
-    CustomUserIdManager(IEventManager& eventManager, ISaveSystem& saveSystem)
-        : _eventManager(eventManager), _saveSystem(saveSystem) {}
+    CustomUserIdManager(IEventManager& events, ISaveSystem& save) : eventManager(events), saveSystem(save) {}
 
     void GenerateCustomUserId() override;
 
 private:
-    IEventManager& _eventManager;
-    ISaveSystem& _saveSystem;
-    bool _idCreated = false;
+    IEventManager& eventManager;
+    ISaveSystem& saveSystem;
+    bool idCreated = false;
 };
 
 }  // namespace Ferrobin

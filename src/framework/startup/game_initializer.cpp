@@ -25,14 +25,14 @@ constexpr int FramesPerSecond = 60;
 
 void GameInitializer::OnCreate() {
     Time::SetTargetFrameRate(FramesPerSecond);
-    if (!_initialized) CreateServices();
+    if (!initialized) CreateServices();
     FetchServices();
 }
 
 void GameInitializer::OnStart() {
-    if (_initialized) return;
-    _customUserIdManager->GenerateCustomUserId();
-    _initialized = true;
+    if (initialized) return;
+    customUserIdManager->GenerateCustomUserId();
+    initialized = true;
 }
 
 void GameInitializer::CreateServices() {
@@ -42,7 +42,7 @@ void GameInitializer::CreateServices() {
     const auto events = std::make_shared<EventManager>();
     const auto save = std::make_shared<TolerantSaveSystem>("SaveData", false, 1.0f);
     const auto session = std::make_shared<SessionTracker>(*save);
-    _customUserIdManager = std::make_shared<CustomUserIdManager>(*events, *save);
+    customUserIdManager = std::make_shared<CustomUserIdManager>(*events, *save);
     managers.Add<AppStateReader>();
     const auto levels = std::make_shared<LevelLoaderPrefab<GenericLevel>>(
         std::make_shared<GenericLevelsConfig>(genericLevelsConfig), *save);

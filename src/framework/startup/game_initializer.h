@@ -43,9 +43,9 @@ private:
     void CreateServices();
     void FetchServices();
 
-    static inline bool _initialized = false;
+    static inline bool initialized = false;
 
-    std::shared_ptr<ICustomUserIdManager> _customUserIdManager;
+    std::shared_ptr<ICustomUserIdManager> customUserIdManager;
     IEventManager* _evMan = nullptr;
     Framework::IProgressManager* _progMan = nullptr;
     ISaveSystem* _saveSystem = nullptr;

@@ -9,20 +9,20 @@
 namespace Ferrobin::Framework {
 namespace {
 
-constexpr std::string_view SessionNumberKey = "sessionNumber";
-constexpr std::string_view InstallTimeKey = "installDate";
+constexpr std::string_view sessionNumberKey = "sessionNumber";
+constexpr std::string_view installTimeKey = "installDate";
 
 }  // namespace
 
 SessionTracker::SessionTracker(ISaveSystem& saveSystem) : _installTime(Clock::Now()) {
-    if (saveSystem.HasKey(InstallTimeKey)) {
-        _installTime = saveSystem.GetValue<DateTime>(InstallTimeKey);
+    if (saveSystem.HasKey(installTimeKey)) {
+        _installTime = saveSystem.GetValue<DateTime>(installTimeKey);
     } else {
-        saveSystem.SetValue(InstallTimeKey, _installTime);
+        saveSystem.SetValue(installTimeKey, _installTime);
     }
-    _sessionNumber = saveSystem.GetValue(SessionNumberKey, 0);
+    _sessionNumber = saveSystem.GetValue(sessionNumberKey, 0);
     if (_sessionNumber < std::numeric_limits<int>::max()) ++_sessionNumber;
-    saveSystem.SetValue(SessionNumberKey, _sessionNumber);
+    saveSystem.SetValue(sessionNumberKey, _sessionNumber);
 }
 
 float SessionTracker::SessionTime() const {

@@ -21,20 +21,20 @@ void SplashScreen::OnVideoEnded() {
 }
 
 void SplashScreen::BeginLoad() {
-    if (_sceneLoad) return;
-    _sceneLoad = Scenes::LoadInBackground(sceneToLoad);
-    _sceneLoad->allowSceneActivation = false;
+    if (sceneLoad) return;
+    sceneLoad = Scenes::LoadInBackground(sceneToLoad);
+    sceneLoad->allowSceneActivation = false;
 }
 
 void SplashScreen::ActivateScene() {
-    if (!_sceneLoad) return;
-    _sceneLoad->allowSceneActivation = true;
+    if (!sceneLoad) return;
+    sceneLoad->allowSceneActivation = true;
     _forcedLoad.Cancel();
 }
 
 void SplashScreen::ForceLoadScene() {
     BeginLoad();
-    _sceneLoad->allowSceneActivation = true;
+    sceneLoad->allowSceneActivation = true;
     _activation.Cancel();
 }
 

@@ -28,7 +28,7 @@ private:
     void ActivateScene();
     void ForceLoadScene();
 
-    std::shared_ptr<BackgroundLoad> _sceneLoad;
+    std::shared_ptr<BackgroundLoad> sceneLoad;
     Timer _activation;
     Timer _forcedLoad;
 };

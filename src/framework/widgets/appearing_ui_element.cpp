@@ -12,7 +12,7 @@ namespace Ferrobin::Framework::UI {
 void AppearingUIElement::Init(Canvas& parentCanvas, Vec3 worldSpawnPosition,
                               Listener<AppearingUIElement&> tweenDoneCallback,
                               const std::optional<std::string>& appearingText) {
-    _parentCanvasRect = parentCanvas.GetRect().LocalRect();
+    parentCanvasRect = parentCanvas.GetRect().LocalRect();
     const Vec2 screenPoint = parentCanvas.camera->WorldToScreenPoint(worldSpawnPosition);
     Reset(screenPoint / parentCanvas.ScaleFactor(), appearingText);
     StartRoutine(Lifespan(std::move(tweenDoneCallback)));
@@ -21,23 +21,22 @@ void AppearingUIElement::Init(Canvas& parentCanvas, Vec3 worldSpawnPosition,
 void AppearingUIElement::Init(Canvas& parentCanvas, Listener<AppearingUIElement&> tweenDoneCallback,
                               float spawnPositionXDecimal, float spawnPositionYDecimal,
                               const std::optional<std::string>& appearingText) {
-    _parentCanvasRect = parentCanvas.GetRect().LocalRect();
+    parentCanvasRect = parentCanvas.GetRect().LocalRect();
     const Vec2 fractions(spawnPositionXDecimal, spawnPositionYDecimal);
-    Reset(_parentCanvasRect.Size() * (fractions == Vec2(0) ? spawnPositionDecimal : fractions),
-          appearingText);
+    Reset(parentCanvasRect.Size() * (fractions == Vec2(0) ? spawnPositionDecimal : fractions), appearingText);
     StartRoutine(Lifespan(std::move(tweenDoneCallback)));
 }
 
 void AppearingUIElement::ToggleTween() {
-    if (_tweener.IsPlaying()) {
-        _tweener.Pause();
+    if (tweener.IsPlaying()) {
+        tweener.Pause();
     } else {
-        _tweener.Play();
+        tweener.Play();
     }
 }
 
 void AppearingUIElement::StopTween() {
-    _tweener.Kill();
+    tweener.Kill();
 }
 
 void AppearingUIElement::Reset(Vec2 position, const std::optional<std::string>& text) {
@@ -67,13 +66,12 @@ Routine AppearingUIElement::Lifespan(Listener<AppearingUIElement&> done) {
 void AppearingUIElement::Begin(Action action, const Phase& phase) {
     switch (action) {
         case Action::Scale:
-            _tweener =
-                Tweens::Scale(rectTransform->GetNode(), phase.scale, phase.seconds).SetEase(appearEase);
+            tweener = Tweens::Scale(rectTransform->GetNode(), phase.scale, phase.seconds).SetEase(appearEase);
             break;
         case Action::Move:
-            _tweener = Tweens::AnchoredMove(rectTransform, _parentCanvasRect.Size() * phase.positionDecimal,
-                                            phase.seconds)
-                           .SetEase(appearEase);
+            tweener = Tweens::AnchoredMove(rectTransform, parentCanvasRect.Size() * phase.positionDecimal,
+                                           phase.seconds)
+                          .SetEase(appearEase);
             break;
         case Action::Fade: StartRoutine(Fade(phase.alpha, phase.seconds)); break;
     }
@@ -82,8 +80,8 @@ void AppearingUIElement::Begin(Action action, const Phase& phase) {
 Routine AppearingUIElement::Fade(float toAlpha, float seconds) {
     // Shared, because the tween can outlive this routine.
     const auto color = std::make_shared<Color>(uiComponent->color);
-    _tweener = Tweens::Value(color->a, toAlpha, seconds, {this, [color](float alpha) { color->a = alpha; }})
-                   .SetEase(disappearEase);
+    tweener = Tweens::Value(color->a, toAlpha, seconds, {this, [color](float alpha) { color->a = alpha; }})
+                  .SetEase(disappearEase);
     for (float elapsed = 0; elapsed < seconds;) {
         uiComponent->color = *color;
         elapsed += Time::Delta();

@@ -67,8 +67,8 @@ private:
     Routine Fade(float toAlpha, float seconds);
     void LogPosition() const;
 
-    Tween _tweener;
-    Rect _parentCanvasRect{};
+    Tween tweener;
+    Rect parentCanvasRect{};
 };
 
 }  // namespace Ferrobin::Framework::UI

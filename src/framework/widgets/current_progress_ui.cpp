@@ -7,7 +7,7 @@
 namespace Ferrobin::Framework::UI {
 
 void CurrentProgressUI::FetchServices() {
-    TryGetService(_progressManager);
+    TryGetService(progressManager);
 }
 
 void CurrentProgressUI::BindEvents() {
@@ -16,9 +16,9 @@ void CurrentProgressUI::BindEvents() {
 }
 
 void CurrentProgressUI::Refill() {
-    if (!_progressManager) return;
-    SetLevels(Events::OnLevelChanged(_progressManager->CurrentLevel()));
-    SetMarker(Events::OnLevelProgress(_progressManager->CurrentProgress()));
+    if (!progressManager) return;
+    SetLevels(Events::OnLevelChanged(progressManager->CurrentLevel()));
+    SetMarker(Events::OnLevelProgress(progressManager->CurrentProgress()));
 }
 
 void CurrentProgressUI::SetLevels(const Events::OnLevelChanged& event) {

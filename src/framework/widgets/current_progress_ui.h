@@ -26,7 +26,7 @@ private:
     void SetLevels(const Events::OnLevelChanged& event);
     void SetMarker(const Events::OnLevelProgress& event);
 
-    IProgressManager* _progressManager = nullptr;
+    IProgressManager* progressManager = nullptr;
 };
 
 }  // namespace Ferrobin::Framework::UI

@@ -5,21 +5,21 @@
 namespace Ferrobin::Framework::UI {
 
 void EventBoundWidget::OnStart() {
-    TryGetService(_eventManager);
+    TryGetService(eventManager);
     FetchServices();
-    _initialized = true;
+    initialized = true;
     OnEnable();
 }
 
 void EventBoundWidget::OnEnable() {
-    if (!_initialized) return;
+    if (!initialized) return;
     SetListening(true);
     Refill();
 }
 
 void EventBoundWidget::SetListening(bool listening) {
     _listening = listening;
-    if (_eventManager) BindEvents();
+    if (eventManager) BindEvents();
 }
 
 }  // namespace Ferrobin::Framework::UI

@@ -13,9 +13,9 @@ protected:
     template <EventRecord T>
     void Bind(Listener<const T&> handler) {
         if (_listening) {
-            _eventManager->Connect<T>(std::move(handler));
+            eventManager->Connect<T>(std::move(handler));
         } else {
-            _eventManager->Disconnect<T>(handler);
+            eventManager->Disconnect<T>(handler);
         }
     }
 
@@ -31,8 +31,8 @@ private:
 
     void SetListening(bool listening);
 
-    IEventManager* _eventManager = nullptr;
-    bool _initialized = false;
+    IEventManager* eventManager = nullptr;
+    bool initialized = false;
     bool _listening = false;
 };
 

@@ -9,7 +9,7 @@
 namespace Ferrobin::Framework::UI {
 
 void GameButton::OnStart() {
-    TryGetService(_eventManager);
+    TryGetService(eventManager);
 }
 
 void GameButton::OnDisable() {
@@ -20,26 +20,26 @@ void GameButton::OnDisable() {
 }
 
 void GameButton::OnPointerDown(const PointerEvent&) {
-    _buttonPressed = true;
+    buttonPressed = true;
     FollowPointer(true);
 }
 
 void GameButton::OnPointerUp(const PointerEvent&) {
     ShowPressed(false);
-    _buttonPressed = false;
-    if (_pointerOnRange && _eventManager) _eventManager->SendEnum(gameCommand);
+    buttonPressed = false;
+    if (pointerOnRange && eventManager) eventManager->SendEnum(gameCommand);
 }
 
 void GameButton::OnPointerEnter(const PointerEvent&) {
-    if (_buttonPressed) FollowPointer(true);
+    if (buttonPressed) FollowPointer(true);
 }
 
 void GameButton::OnPointerExit(const PointerEvent&) {
-    if (_buttonPressed) FollowPointer(false);
+    if (buttonPressed) FollowPointer(false);
 }
 
 void GameButton::FollowPointer(bool onRange) {
-    _pointerOnRange = onRange;
+    pointerOnRange = onRange;
     ShowPressed(onRange);
 }
 

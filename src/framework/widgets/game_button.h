@@ -49,9 +49,9 @@ private:
     void FollowPointer(bool onRange);
     void ShowPressed(bool pressed);
 
-    IEventManager* _eventManager = nullptr;
-    bool _buttonPressed = false;
-    bool _pointerOnRange = false;
+    IEventManager* eventManager = nullptr;
+    bool buttonPressed = false;
+    bool pointerOnRange = false;
 };
 
 /// Sends its command at every release of a press that began on it, wherever the pointer is by then.

@@ -12,11 +12,11 @@ void ScoreLabel::Show(int score) {
 }
 
 void ScoreLabel::FetchServices() {
-    TryGetService(_scoreManager);
+    TryGetService(scoreManager);
 }
 
 void ScoreLabel::Refill() {
-    text->SetText(_scoreManager ? ToText(Score(*_scoreManager)) : "");
+    text->SetText(scoreManager ? ToText(Score(*scoreManager)) : "");
 }
 
 void CurrentScoreUI::BindEvents() {

@@ -16,21 +16,21 @@ protected:
     void Show(int score);
 
 private:
-    virtual int Score(const IScoreManager& scoreManager) const = 0;
+    virtual int Score(const IScoreManager& scores) const = 0;
 
     void FetchServices() override;
     void Refill() override;
 
-    IScoreManager* _scoreManager = nullptr;
+    IScoreManager* scoreManager = nullptr;
 };
 
 class CurrentScoreUI : public ScoreLabel {
-    int Score(const IScoreManager& scoreManager) const override { return scoreManager.CurrentScore(); }
+    int Score(const IScoreManager& scores) const override { return scores.CurrentScore(); }
     void BindEvents() override;
 };
 
 class HighScoreUI : public ScoreLabel {
-    int Score(const IScoreManager& scoreManager) const override { return scoreManager.HighScore(); }
+    int Score(const IScoreManager& scores) const override { return scores.HighScore(); }
     void BindEvents() override;
 };
 

@@ -31,11 +31,10 @@ template <class T>
 class GenericUIElementSpawner : public IUIElementSpawner<T>, public Tracked {
 public:
     /// Without a pool name, elements are made and destroyed one by one.
-    GenericUIElementSpawner(Template uiElementTemplate, Ref<CanvasManager> canvasManager,
-                            std::string spawnPoolName)
-        : _uiElementTemplate(std::move(uiElementTemplate)),
-          _canvasManager(canvasManager),
-          _spawnPoolName(std::move(spawnPoolName)) {}
+    GenericUIElementSpawner(Template element, Ref<CanvasManager> canvases, std::string poolName)
+        : uiElementTemplate(std::move(element)),
+          canvasManager(canvases),
+          spawnPoolName(std::move(poolName)) {}
 
     Ref<T> Spawn(Vec3 worldSpawnPosition, const std::optional<std::string>& text,
                  Listener<> despawnedCallBack = {}) override {
@@ -54,46 +53,46 @@ public:
     }
 
     void Despawn(T& element) override {
-        auto& callbacks = _spawnedElementDespawnCallbacks;
+        auto& callbacks = spawnedElementDespawnCallbacks;
         const auto entry = std::ranges::find(callbacks, Ref<T>(element), &DespawnCallback::first);
         if (entry != callbacks.end()) {
             const Listener<> despawned = entry->second;
             callbacks.erase(entry);
             despawned();
         }
-        if (_spawnPoolName.empty()) {
+        if (spawnPoolName.empty()) {
             element.GetNode().Destroy();
         } else {
-            SpawnPool::Named(_spawnPoolName).Despawn(element.GetNode());
+            SpawnPool::Named(spawnPoolName).Despawn(element.GetNode());
         }
     }
 
 private:
     using DespawnCallback = std::pair<Ref<T>, Listener<>>;
 
-    Ref<Canvas> TargetCanvas() const { return _canvasManager ? _canvasManager->ControlledCanvas() : nullptr; }
+    Ref<Canvas> TargetCanvas() const { return canvasManager ? canvasManager->ControlledCanvas() : nullptr; }
     Listener<T&> DespawnWhenDone() { return {this, &GenericUIElementSpawner::Despawn}; }
 
     Ref<T> Place(Listener<> despawnedCallBack) {
         if (!TargetCanvas()) {
-            Log::Warning("No canvas to spawn \"{0}\" on", _uiElementTemplate.name);
+            Log::Warning("No canvas to spawn \"{0}\" on", uiElementTemplate.name);
             return {};
         }
-        Node& node = _spawnPoolName.empty() ? Instantiate(_uiElementTemplate)
-                                            : SpawnPool::Named(_spawnPoolName).Spawn(_uiElementTemplate);
+        Node& node = spawnPoolName.empty() ? Instantiate(uiElementTemplate)
+                                           : SpawnPool::Named(spawnPoolName).Spawn(uiElementTemplate);
         const Ref<T> element = node.Get<T>();
-        std::erase_if(_spawnedElementDespawnCallbacks,
+        std::erase_if(spawnedElementDespawnCallbacks,
                       [](const DespawnCallback& entry) { return !entry.first; });
         if (despawnedCallBack)
-            _spawnedElementDespawnCallbacks.emplace_back(element, std::move(despawnedCallBack));
+            spawnedElementDespawnCallbacks.emplace_back(element, std::move(despawnedCallBack));
         node.SetParent(TargetCanvas()->GetNode(), Keep::Local);
         return element;
     }
 
-    Template _uiElementTemplate;
-    Ref<CanvasManager> _canvasManager;
-    std::string _spawnPoolName;
-    std::vector<DespawnCallback> _spawnedElementDespawnCallbacks;
+    Template uiElementTemplate;
+    Ref<CanvasManager> canvasManager;
+    std::string spawnPoolName;
+    std::vector<DespawnCallback> spawnedElementDespawnCallbacks;
 };
 
 }  // namespace Ferrobin::Framework::UI

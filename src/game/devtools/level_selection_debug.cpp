@@ -22,7 +22,7 @@ std::optional<int> LevelNumberIn(const InputField& field) {
 
 void LevelSelectionDebug::OnStart() {
     TryGetService(_saveMan);
-    const std::string level = ToText(_saveMan->GetValue(LastLoadedLevelKey, 0) + 1LL);
+    const std::string level = ToText(_saveMan->GetValue(lastLoadedLevelKey, 0) + 1LL);
     levelField->SetText(level);
     OnLevelTextChanged(level);
 }
@@ -40,7 +40,7 @@ void LevelSelectionDebug::OnChangeLevelPressed() {
     if (!number) return;
     Log::Info("Change level to {0}", *number);
     _saveMan->SetValue(PlayBonusLevelKey, false);
-    _saveMan->SetValue(LastLoadedLevelKey, *number - 1);
+    _saveMan->SetValue(lastLoadedLevelKey, *number - 1);
     Scenes::Load(GameplaySceneIndex);
 }
 

@@ -64,7 +64,7 @@ void UIProgressHandler::ResetValues() {
     _cutsText->SetText(ToText(_maxCutsOnLevel));
     SetCutsWarning(false);
     _timeLeftImage->SetFillAmount(1);
-    for (const Ref<Node>& star : _stars) star->Child(0).SetActive(false);
+    for (const Ref<Node>& star : Stars) star->Child(0).SetActive(false);
     SetProgress(0);
 }
 
@@ -78,8 +78,8 @@ void UIProgressHandler::SetProgressionBarPosition(bool top) {
     _progressAmount->SetFillAmount(_currentProgress);
     const Ref<Node> text = meter.Find("HorizontalLine/ProgressText");
     _progressAmountText = text ? text->Get<Label>() : nullptr;
-    _stars = {meter.Find("Stars/Star1"), meter.Find("Stars/Star2"), meter.Find("Stars/Star3")};
-    for (const Ref<Node>& star : _stars) star->Child(0).SetActive(false);
+    Stars = {meter.Find("Stars/Star1"), meter.Find("Stars/Star2"), meter.Find("Stars/Star3")};
+    for (const Ref<Node>& star : Stars) star->Child(0).SetActive(false);
     SetProgressStars(GetStars());
 }
 
@@ -140,7 +140,7 @@ int UIProgressHandler::GetStars(float progress) const {
 }
 
 void UIProgressHandler::SetProgressStars(int stars) {
-    for (const Ref<Node>& star : _stars) {
+    for (const Ref<Node>& star : Stars) {
         if (stars-- > 0) star->Child(0).SetActive(true);
     }
 }

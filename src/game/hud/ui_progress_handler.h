@@ -94,7 +94,7 @@ private:
     // Of the meter in use.
     Ref<Image> _progressAmount;
     Ref<Label> _progressAmountText;
-    std::vector<Ref<Node>> _stars;
+    std::vector<Ref<Node>> Stars;
 
     Tween _progressTween;
     float _currentProgress = 0;

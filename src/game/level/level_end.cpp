@@ -252,17 +252,17 @@ bool GamePlayHandler::IsBonusLevel() const {
 int GamePlayHandler::GetLevelNumber() const {
     // Others ask before this component has started.
     ISaveSystem* saveSystem = nullptr;
-    return TryGetService(saveSystem) ? std::max(saveSystem->GetValue(LastLoadedLevelKey, 0), 0) : 0;
+    return TryGetService(saveSystem) ? std::max(saveSystem->GetValue(lastLoadedLevelKey, 0), 0) : 0;
 }
 
 void GamePlayHandler::IncreaseLevelNumber() {
     if (IsBonusLevel()) {
         Log::Info("This is bonus level. do not increase level number");
     } else if (_saveSystem) {
-        _saveSystem->SetValue(LastLoadedLevelKey, GetLevelNumber() + 1);
+        _saveSystem->SetValue(lastLoadedLevelKey, GetLevelNumber() + 1);
     }
 }
 
 void GamePlayHandler::DecreaseLevelNumber() {
-    if (_saveSystem) _saveSystem->SetValue(LastLoadedLevelKey, std::max(GetLevelNumber() - 1, 0));
+    if (_saveSystem) _saveSystem->SetValue(lastLoadedLevelKey, std::max(GetLevelNumber() - 1, 0));
 }

@@ -8,7 +8,7 @@
 
 void KeepTutorialHidden::OnCreate() {
     HongBaoQunTJ::setGuide("fst_play4_show");
-    if (std::exchange(_created, true)) {
+    if (std::exchange(created, true)) {
         GetNode().Destroy();
     } else {
         GetNode().KeepAcrossScenes();

@@ -9,5 +9,5 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    static inline bool _created = false;
+    static inline bool created = false;
 };

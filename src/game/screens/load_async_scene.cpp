@@ -8,7 +8,7 @@
 #include "services/analytics/hongbao_qun_tj.h"
 
 void LoadAsyncScene::OnStart() {
-    _startTime = Time::HostNow();
+    startTime = Time::HostNow();
     Log::Info("LoadAsyncScene");
     slider->SetValue(0);
     StartRoutine(Load());
@@ -24,7 +24,7 @@ Routine LoadAsyncScene::Load() {
         slider->SetValue(progressValue);
         progress->SetText(Format("加载中{0} %...", static_cast<int>(progressValue * 100)));
         if (progressValue == 1) {
-            HongBaoQunTJ::self_loading_success(static_cast<float>(Time::HostNow() - _startTime));
+            HongBaoQunTJ::self_loading_success(static_cast<float>(Time::HostNow() - startTime));
             // Activation takes effect at once, so first let the full bar be drawn.
             co_await EndOfFrame();
             async->allowSceneActivation = true;

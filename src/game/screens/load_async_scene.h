@@ -19,5 +19,5 @@ private:
 
     Routine Load();
 
-    double _startTime = 0;
+    double startTime = 0;
 };

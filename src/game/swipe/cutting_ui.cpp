@@ -172,7 +172,7 @@ void CuttingUI::OnObjectSliced(const CutEvent&) {
 }
 
 void CuttingUI::PlaySlash() {
-    Node& slash = NextInTurn(*CuttingTrail, _child);
+    Node& slash = NextInTurn(*CuttingTrail, child);
     slash.SetActive(false);
     slash.SetPosition(Scissors->Position());
     slash.Get<CuttingFXScript>()->target = _nextPosFX;
@@ -191,7 +191,7 @@ void CuttingUI::PlayJuice(const Gradient& colors) {
     PlaceAlongCut(*slashParticles, DropsDivisor, DropsZ);
     slashParticles->SetActive(true);
 
-    Node& stain = NextInTurn(*splatter, _juiceChild);
+    Node& stain = NextInTurn(*splatter, juiceChild);
     stain.SetActive(false);
     stain.Get<JuiceFXScript>()->fruitColor = anyColor();
     PlaceAlongCut(stain, StainDivisor, StainZ);

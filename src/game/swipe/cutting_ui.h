@@ -106,8 +106,8 @@ private:
     Vec3 _nextPosFX{0};
     Timer _trailOff;
 
-    int _child = 0;
-    int _juiceChild = 0;
+    int child = 0;
+    int juiceChild = 0;
     std::vector<Ref<Node>> _instantiatedWeapons;
     std::size_t _currentWeaponIndex = 0;
     std::vector<Ref<Node>> _cutCounterKnives;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int WeaponsCount = 5;
+constexpr int _weaponsCount = 5;
 constexpr float SwingSeconds = 0.1f;
 constexpr float SwingTurnDelay = 0.025f;
 const Vec3 SwingTurn{0, 0, -30};
@@ -36,7 +36,7 @@ void CuttingUI::InitWeapons() {
     for (const Ref<Node>& weapon : std::exchange(_instantiatedWeapons, {})) {
         if (weapon) weapon->Destroy();
     }
-    for (int i = 0; i < WeaponsCount; ++i) {
+    for (int i = 0; i < _weaponsCount; ++i) {
         Node& weapon = Instantiate(CuttingWeaponPrefab, {.position = Vec3(0), .rotation = NoRotation});
         weapon.SetName(Format("CuttingWeapon_{0}", i));
         weapon.SetActive(false);
@@ -45,7 +45,7 @@ void CuttingUI::InitWeapons() {
 }
 
 Ref<Node> CuttingUI::GetNextWeapon() {
-    _currentWeaponIndex = (_currentWeaponIndex + 1) % WeaponsCount;
+    _currentWeaponIndex = (_currentWeaponIndex + 1) % _weaponsCount;
     const Ref<Node> weapon = GetCurrentWeapon();
     weapon->SetActive(true);
     ResetPose(*weapon);

@@ -15,12 +15,12 @@ TEST_F(Presentation, OnlyASlowFirstLevelLowersTheQualityAndThatLasts) {
     const auto crawl = [&](int frames) {
         for (int i = 0; i < frames; ++i) engine->RunFrame(0.2f);
     };
-    save->SetValue(LastLoadedLevelKey, 1);
+    save->SetValue(lastLoadedLevelKey, 1);
     Start();
     crawl(50);
     EXPECT_EQ(Quality::Level(), 1);
 
-    save->SetValue(LastLoadedLevelKey, 0);
+    save->SetValue(lastLoadedLevelKey, 0);
     Start();
     crawl(29);
     EXPECT_EQ(Quality::Level(), 1);

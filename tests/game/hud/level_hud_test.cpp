@@ -26,7 +26,7 @@ TEST_F(LevelHud, TheMeterLightsEveryStarEarnedAndNeverGoesBack) {
 }
 
 TEST_F(LevelHud, TheTitleNamesALevelABonusLevelOrABoss) {
-    save->SetValue(LastLoadedLevelKey, 4);
+    save->SetValue(lastLoadedLevelKey, 4);
     Start();
     EXPECT_EQ(Hud()._currentLevel->Text(), "LEVEL 5");
 

@@ -78,7 +78,7 @@ TEST_F(Knives, AnOfferNeedsThreeStarsAndThreeLevelsAndNoBonusLevelNearby) {
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
         save->SetValue("LastLevelStars", row.stars);
-        save->SetValue(LastLoadedLevelKey, row.level);
+        save->SetValue(lastLoadedLevelKey, row.level);
         save->SetValue("LastKnifeUnlock", row.lastOffer);
         save->SetValue(BonusLevelProgressKey, row.bonusProgress);
         save->SetValue(PlayBonusLevelKey, row.playsBonus);
@@ -89,7 +89,7 @@ TEST_F(Knives, AnOfferNeedsThreeStarsAndThreeLevelsAndNoBonusLevelNearby) {
 }
 
 TEST_F(Knives, AnOfferCanComeAsSoonAsTheLevelIsWon) {
-    save->SetValue(LastLoadedLevelKey, 3);
+    save->SetValue(lastLoadedLevelKey, 3);
     Start();
     Unlock().UnlockAtLevelStart = false;
     CutRope();
@@ -104,7 +104,7 @@ TEST_F(Knives, WithEveryKnifeOwnedNothingIsOfferedOrSold) {
     Load();
     Unlock().UnlockAndEnableAllKnives();
     save->SetValue("LastLevelStars", 3);
-    save->SetValue(LastLoadedLevelKey, 3);
+    save->SetValue(lastLoadedLevelKey, 3);
     save->SetValue("CURRENCY", 1000);
     Load();
     EXPECT_EQ(Logged("No more knives to unlock :("), 1);

@@ -140,7 +140,7 @@ TEST_F(LevelEnd, WithoutBonusLevelsThePlainScreenLeadsOn) {
 
 TEST_F(LevelEnd, TheEndScreensRestartNeverCostsALevel) {
     for (const bool bonus : {false, true}) {
-        save->SetValue(LastLoadedLevelKey, 2);
+        save->SetValue(lastLoadedLevelKey, 2);
         save->SetValue(PlayBonusLevelKey, bonus);
         Start();
         WinWithTwoStars();

@@ -126,7 +126,7 @@ TEST(LevelGroup, PastItsEndAGroupRepeatsItsRandomListOrElseItself) {
 }
 
 TEST_F(LevelFlow, NegativeSavedIndexesReadAsZero) {
-    save->SetValue(LastLoadedLevelKey, -7);
+    save->SetValue(lastLoadedLevelKey, -7);
     save->SetValue(BonusLevelKey, -2);
     Start();
     EXPECT_EQ(progress->CurrentLevel(), 0);

@@ -58,7 +58,7 @@ protected:
 
     static UIProgressHandler& Hud() { return *Find<UIProgressHandler>(); }
     static GameStateEnum State() { return GamePlayHandler::GameState; }
-    int SavedLevel() const { return save->GetValue(LastLoadedLevelKey, 0); }
+    int SavedLevel() const { return save->GetValue(lastLoadedLevelKey, 0); }
 
     GameplayWorld world;
     IEventManager* events = nullptr;
