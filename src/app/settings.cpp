@@ -72,9 +72,8 @@ void ReadServices(const JsonField& root, ServiceSettings& services) {
         ReadSalt(*server, "requestSalt", services.requestSalt);
         ReadSalt(*server, "replySalt", services.replySalt);
     }
-    if (const auto sources = root.Find("dateSources")) {
-        std::ranges::transform(sources->Items(services.dateSources.size()), services.dateSources.begin(),
-                               AsUrl);
+    if (const auto sources = root.Find("dateUrls")) {
+        std::ranges::transform(sources->Items(services.dateUrls.size()), services.dateUrls.begin(), AsUrl);
     }
     if (const auto geolocation = root.Find("geolocation")) {
         geolocation->AllowOnly({"url", "key"});
@@ -126,7 +125,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) throw FatalError(Format("Cannot read the settings file {0}", file.string()));
     const JsonField root = JsonField::Parse(*text, file);
-    root.AllowOnly({"rewardServer", "dateSources", "geolocation", "helpUrl", "consentUrl", "debugProjectId",
+    root.AllowOnly({"rewardServer", "dateUrls", "geolocation", "helpUrl", "consentUrl", "debugProjectId",
                     "redeemCodes", "phone"});
     ReadServices(root, settings.services);
     settings.consentUrl = ReadUrl(root, "consentUrl");
@@ -138,8 +137,8 @@ void Settings::FallBackOn(const StandInBackend& backend) {
     for (RewardHost* host : {&services.productionHost, &services.testHost}) {
         if (host->address.empty()) *host = {.address = backend.Host(), .https = false};
     }
-    if (services.dateSources.front().empty())
-        std::ranges::copy(backend.DateSources(), services.dateSources.begin());
+    if (services.dateUrls.front().empty())
+        std::ranges::copy(backend.DateSources(), services.dateUrls.begin());
     if (services.geolocationUrl.empty()) services.geolocationUrl = backend.Url();
     if (services.helpUrl.empty()) services.helpUrl = backend.Url();
     if (consentUrl.empty()) consentUrl = backend.ConsentUrl();

@@ -21,7 +21,7 @@ struct ServiceSettings {
     std::string replySalt;
 
     /// Whole URLs, asked in this order.
-    std::array<std::string, 3> dateSources;
+    std::array<std::string, 3> dateUrls;
 
     /// Scheme and host, without a path.
     std::string geolocationUrl;

@@ -96,7 +96,7 @@ protected:
     /// Lets the network date be detected, and the balance report that follows run its course.
     void DetectDate(const std::string& httpDate = "Tue, 03 Mar 2026 23:59:00 GMT") {
         const CannedServer source(CannedServer::Reply("", 200, "Date: " + httpDate + "\r\n"));
-        settings.dateSources.fill(source.Url());
+        settings.dateUrls.fill(source.Url());
         Node::Create("Date").Add<TimeManager1>();
         Step(2);
     }

@@ -27,7 +27,7 @@ protected:
     ServicesAndStandIns() {
         settings.testHost = {backend.Host()};
         settings.geolocationUrl = backend.Url();
-        std::ranges::copy(backend.DateSources(), settings.dateSources.begin());
+        std::ranges::copy(backend.DateSources(), settings.dateUrls.begin());
     }
 
     /// Leaves time for the replies that follow.

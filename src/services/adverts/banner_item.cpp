@@ -6,7 +6,7 @@
 #include "engine/ui/ui_rect.h"
 
 void BannerItem::OnStart() {
-    if (std::exchange(_isInited, true)) return;
+    if (std::exchange(isInited, true)) return;
     const float density = Phone::Ask<float>("getDisplayDensity");
     Log::Info("获取设备像素高度 scale = {0}", density);
     const float height = density * static_cast<float>(dpValue) + 0.5f;

@@ -14,5 +14,5 @@ public:
 private:
     void OnStart() override;
 
-    bool _isInited = false;
+    bool isInited = false;
 };

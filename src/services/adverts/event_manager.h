@@ -29,12 +29,12 @@ public:
     void RemoveEventListener(std::string_view name, const Event_CallBack& listener);
     /// Calls the listeners at once, in the order added.
     void DispatchEvent(std::string_view name, const std::any& payload = {});
-    void RemoveAllEvent() { _callbackList.clear(); }
+    void RemoveAllEvent() { callbackList.clear(); }
 
 private:
     std::vector<EventArg>::iterator Entry(std::string_view name);
 
-    std::vector<EventArg> _callbackList;
+    std::vector<EventArg> callbackList;
 };
 
 }  // namespace Zt

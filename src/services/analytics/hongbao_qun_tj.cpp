@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view WorldRecordKey = "worldredpack_id";
 constexpr std::string_view CityRecordKey = "cityredpack_id";
 
-void SendEnvelopeRecord(const std::string& eventId, int number, int shown, int clicked, int rewarded, double yuan) {
+void SendEnvelopeRecord(const std::string& eventId, int number, int shown, int clicked, int rewarded,
+                        double yuan) {
     Send(eventId, Attributes{{"redpack_id", ToText(number)},
                              {"is_show", ToText(shown)},
                              {"is_click", ToText(clicked)},
@@ -45,9 +46,9 @@ void HongBaoQunTJ::self_loading_success(float time) {
 }
 
 void HongBaoQunTJ::level_enter(int level) {
-    _gameState = true;
-    _gameTime = Time::HostNow();
-    _redpack_id = level;
+    gameState = true;
+    gameTime = Time::HostNow();
+    redpack_id = level;
     is_show = is_click = is_reward = 0;
     is_price = 0;
     Log("开始关卡：" + ToText(level));
@@ -55,20 +56,21 @@ void HongBaoQunTJ::level_enter(int level) {
 }
 
 void HongBaoQunTJ::level_success(const std::string& level) {
-    if (!_gameState) return;
-    const std::string seconds = ToText(static_cast<float>(Time::HostNow() - _gameTime));
+    if (!gameState) return;
+    const std::string seconds = ToText(static_cast<float>(Time::HostNow() - gameTime));
     Log("结算关卡：" + level + "--" + seconds);
     Send("level_success", Attributes{{"level_id", level}, {"time", seconds}});
     self_qhb_analysis();
 }
 
 void HongBaoQunTJ::self_qhb_analysis() {
-    SendEnvelopeRecord("self_qhb_analysis", _redpack_id, is_show, is_click, is_reward, is_price);
+    SendEnvelopeRecord("self_qhb_analysis", redpack_id, is_show, is_click, is_reward, is_price);
 }
 
 void HongBaoQunTJ::self_world_analysis() {
     const int number = worldredpack_id();
-    SendEnvelopeRecord("self_world_analysis", number, worldis_show, worldis_click, worldis_reward, worldis_price);
+    SendEnvelopeRecord("self_world_analysis", number, worldis_show, worldis_click, worldis_reward,
+                       worldis_price);
     SetWorldredpack_id(SaturatingAdd(number, 1));
 }
 

@@ -39,7 +39,7 @@ public:
     static void Log(const std::string& text);
 
 private:
-    static inline bool _gameState = false;
-    static inline double _gameTime = 0;
-    static inline int _redpack_id = 0;
+    static inline bool gameState = false;
+    static inline double gameTime = 0;
+    static inline int redpack_id = 0;
 };

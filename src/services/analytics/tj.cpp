@@ -72,7 +72,7 @@ int TJ::getStageLevel() const {
 }
 
 int TJ::getStageTime() const {
-    return std::clamp(RoundToInt(Time::Unscaled() - _timeStageEnter), 1, LongestStageSeconds);
+    return std::clamp(RoundToInt(Time::Unscaled() - timeStageEnter), 1, LongestStageSeconds);
 }
 
 int TJ::getMoneyId() const {
@@ -100,7 +100,7 @@ std::string TJ::GetCashStr() const {
 }
 
 void TJ::StageEnter() {
-    _timeStageEnter = Time::Unscaled();
+    timeStageEnter = Time::Unscaled();
     const int level = getStageLevel();
     if (!IsInFunnel(level)) return;
     Send("level_enter", Attributes{{"level_id", ToText(level)},

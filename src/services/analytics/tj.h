@@ -100,5 +100,5 @@ public:
     void SelfEcpmAnalysis();
 
 private:
-    double _timeStageEnter = 0;
+    double timeStageEnter = 0;
 };

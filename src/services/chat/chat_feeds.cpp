@@ -19,13 +19,14 @@ constexpr int FirstCityLines = 10;
 constexpr int FirstCityUnread = 5;
 
 /// The kinds of the city's lines, over and over.
-constexpr std::array chatList{Chat::CHATHONGBAO, Chat::CHAT, Chat::CHATHONGBAO, Chat::CHATHONGBAO, Chat::CHAT, Chat::CHATHONGBAO, Chat::CHAT};
+constexpr std::array chatList{Chat::CHATHONGBAO, Chat::CHAT,        Chat::CHATHONGBAO, Chat::CHATHONGBAO,
+                              Chat::CHAT,        Chat::CHATHONGBAO, Chat::CHAT};
 
 int worldIndex = 1;
 int cityIndex = 1;
 std::size_t chatNumber = 0;
-int worldUnread = 0;
-int cityUnread = 0;
+int _wordNumber = 0;
+int _cityNumber = 0;
 int cityHongbaoNum = 0;
 
 /// The members take turns.
@@ -54,7 +55,7 @@ void Append(Data::Feed& feed, int capacity, WCNameConfig line) {
 void PostToWorld(Data::Feed& feed, int capacity) {
     for (int lines = feed.empty() ? capacity : 1; lines > 0; --lines) {
         Append(feed, capacity, NextWorldLine());
-        Data::SetWorldNumber(worldUnread + 1);
+        Data::SetWorldNumber(_wordNumber + 1);
     }
 }
 
@@ -71,7 +72,7 @@ void PostToCity(Data::Feed& feed, int capacity) {
         return;
     }
     Append(feed, capacity, NextCityLine());
-    Data::SetCityNumber(cityUnread + 1);
+    Data::SetCityNumber(_cityNumber + 1);
     if (feed.back().chatType == Chat::CHATHONGBAO) Data::SetCityHongBaoNum(cityHongbaoNum + 1);
 }
 
@@ -133,19 +134,19 @@ void HongBaoConfigData::SetCityListIsUnlock(const WCNameConfig& line) {
 }
 
 int HongBaoConfigData::worldNumber() {
-    return worldUnread;
+    return _wordNumber;
 }
 
 void HongBaoConfigData::SetWorldNumber(int count) {
-    if (count < UnreadLimit) worldUnread = count;
+    if (count < UnreadLimit) _wordNumber = count;
 }
 
 int HongBaoConfigData::cityNumber() {
-    return cityUnread;
+    return _cityNumber;
 }
 
 void HongBaoConfigData::SetCityNumber(int count) {
-    if (count < UnreadLimit) cityUnread = count;
+    if (count < UnreadLimit) _cityNumber = count;
 }
 
 int HongBaoConfigData::CityHongBaoNum() {

@@ -57,7 +57,7 @@ void TimeManager1::OnCreate() {
 
 Routine TimeManager1::Poll() {
     while (!detected) {
-        for (const std::string& url : ServiceSettings::Get().dateSources) Ask(url);
+        for (const std::string& url : ServiceSettings::Get().dateUrls) Ask(url);
         co_await Seconds(PassSeconds);
     }
 }

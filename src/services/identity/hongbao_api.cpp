@@ -25,7 +25,7 @@ bool IsWebUrl(std::string url) {
 }  // namespace
 
 void HongBaoAPI::Login(Listener<bool> callback) {
-    _loginAction = std::move(callback);
+    LoginAction = std::move(callback);
     if (const std::optional<WechatUserInfo> stored = HongBaoConfigData::WechatUserInfoData()) {
         WeChatInfo = *stored;
         gotoTixian(true);
@@ -61,11 +61,11 @@ void HongBaoAPI::OnUserInfo(bool success, const Qm::SocialUserInfo& info) {
 void HongBaoAPI::gotoTixian(bool success) {
     if (success) DownloadAvatar(WeChatInfo);
     Log::Info("微信数据获取成功:{0}", success);
-    _loginAction(success);
+    LoginAction(success);
 }
 
 void HongBaoAPI::UserLogin(Listener<bool> callback) {
-    _cbLogin = std::move(callback);
+    cbLogin = std::move(callback);
     Log::Info("Login call:");
     Qm::NetCashManager::Instance().NetCashLogin({this, &HongBaoAPI::OnCashLogin});
 }
@@ -73,7 +73,7 @@ void HongBaoAPI::UserLogin(Listener<bool> callback) {
 void HongBaoAPI::OnCashLogin(bool success, const std::string& /*action*/, const std::string& text) {
     Log::Info("Login return: {0}, {1}", success, MaskSecrets(text));
     if (success) HongBaoConfigData::SetUserID(text);
-    _cbLogin(success);
+    cbLogin(success);
 }
 
 void HongBaoAPI::DownloadAvatar(const WechatUserInfo& user) {

@@ -54,6 +54,6 @@ private:
     void OnLocation(const HttpResponse& response);
     void RetryLater(Listener<> attempt);
 
-    Listener<bool> _loginAction;
-    Listener<bool> _cbLogin;
+    Listener<bool> LoginAction;
+    Listener<bool> cbLogin;
 };

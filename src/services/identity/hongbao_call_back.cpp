@@ -9,7 +9,7 @@ void HongBaoCallBack::OnStart() {
 }
 
 void HongBaoCallBack::OnFrame() {
-    if (std::exchange(_isState, true)) return;
+    if (std::exchange(IsState, true)) return;
     Log::Info("设置老用户");
     HongBaoMsg::SetIsNewUser(false);
     ServicesPort::Get().SystemMessagesChanged();

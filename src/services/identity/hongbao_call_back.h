@@ -13,8 +13,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
-    void CallBack() { _isState = false; }
+    void CallBack() { IsState = false; }
 
     /// False while a signal waits to be handled.
-    bool _isState = true;
+    bool IsState = true;
 };

@@ -14,15 +14,15 @@ public:
     /// The one in the scene, or else a new one. Empty once it has been destroyed, so that nothing brings
     /// it back while the program ends.
     static Ref<T> Instance() {
-        if (_bAppQuitting) return _instance = nullptr;
-        const std::lock_guard lock(_locker);
-        if (!_instance) _instance = FindOrCreate();
-        return _instance;
+        if (bAppQuitting) return instance = nullptr;
+        const std::lock_guard lock(locker);
+        if (!instance) instance = FindOrCreate();
+        return instance;
     }
 
 protected:
-    void OnCreate() override { _bAppQuitting = false; }
-    void OnDestroy() override { _bAppQuitting = true; }
+    void OnCreate() override { bAppQuitting = false; }
+    void OnDestroy() override { bAppQuitting = true; }
 
 private:
     static Ref<T> FindOrCreate() {
@@ -37,8 +37,8 @@ private:
         return one;
     }
 
-    static inline Ref<T> _instance;
+    static inline Ref<T> instance;
     /// Recursive, since a new `T`'s own hooks may ask for the instance.
-    static inline std::recursive_mutex _locker;
-    static inline bool _bAppQuitting = false;
+    static inline std::recursive_mutex locker;
+    static inline bool bAppQuitting = false;
 };

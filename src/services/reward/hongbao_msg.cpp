@@ -15,7 +15,7 @@ constexpr std::string_view OldUserKey = "ISNEWUSER";
 constexpr int OldUserMark = 10;
 constexpr char NoNetworkMessage[] = "请检查网络";
 
-Listener<bool> sendcallbackDone;
+Listener<bool> SendcallbackDone;
 bool withdrawing = false;
 
 void SetResponseSucceed(const TixianConfigResponse& reply) {
@@ -25,12 +25,12 @@ void SetResponseSucceed(const TixianConfigResponse& reply) {
     HongBaoMsg::descUrl = reply.data.descriptionUrl;
     Log::Info("tixianRecords:{0} tixianConfigs:{1}", HongBaoMsg::tixianRecords.size(),
               HongBaoMsg::tixianConfigs.size());
-    sendcallbackDone(true);
+    SendcallbackDone(true);
 }
 
 void SetResponseFail(const TixianConfigResponse&) {
     Log::Info("请求提现配置数据失败");
-    sendcallbackDone(false);
+    SendcallbackDone(false);
 }
 
 /// The tier is looked up by value, since a configuration may have replaced the list meanwhile.
@@ -52,7 +52,7 @@ const char* Obstacle(const std::optional<WechatUserInfo>& user) {
 }  // namespace
 
 void HongBaoMsg::SendTixianConfigRequest(Listener<bool> callback, int state) {
-    sendcallbackDone = std::move(callback);
+    SendcallbackDone = std::move(callback);
     if (!TimeManager1::hasDetectDateTime()) {
         Log::Info(NoNetworkMessage);
         return;

@@ -46,7 +46,7 @@ void ADManager::OpenAd(const std::string& placement, ADCallback callback) {
     }
     if (callback) {
         Sound::SoundMute();
-        _callFunDt[placement].Add(std::move(callback));
+        callFunDt[placement].Add(std::move(callback));
     }
     Platform().OpenAd(placement);
 }
@@ -61,7 +61,7 @@ bool ADManager::IsAdBeOpenInLevel(const std::string& placement, int level) {
 
 void ADManager::CloseAd(const std::string& placement) {
     Log::Info("ADManger CloseAd : {0}", placement);
-    if (auto waiting = _ysEnumDics.extract(placement)) waiting.mapped().routine.Stop();
+    if (auto waiting = ysEnumDics.extract(placement)) waiting.mapped().routine.Stop();
     Platform().CloseAd(placement);
 }
 
@@ -78,7 +78,7 @@ void ADManager::OpenYsAd(const UiRect& rectangle, const std::string& placement) 
 }
 
 void ADManager::OpenYsAdWhenReady(Ref<UiRect> rectangle, const std::string& placement) {
-    WaitingAdvert& waiting = _ysEnumDics[placement];
+    WaitingAdvert& waiting = ysEnumDics[placement];
     if (waiting.routine.IsRunning() && waiting.rectangle) {
         Log::Warning("Don't open same positionName repeated!");
         return;
@@ -102,7 +102,7 @@ void ADManager::OnPhoneMessage(std::string_view method, const std::string& text)
 void ADManager::VideoCallBack(const std::string& reply) {
     const ADParam param(reply);
     // Taken out first, since a callback may open the same placement again.
-    const auto callbacks = _callFunDt.extract(param.GetPositionName());
+    const auto callbacks = callFunDt.extract(param.GetPositionName());
     if (!callbacks) return;
     Sound::SoundOpen();
     callbacks.mapped()(param.GetResult(), param);

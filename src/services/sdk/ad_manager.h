@@ -42,8 +42,8 @@ private:
     void VideoCallBack(const std::string& reply);
     Routine ExecuteWhenAdReady(Ref<UiRect> rectangle, std::string placement);
 
-    std::map<std::string, Signal<ADResult, const ADParam&>> _callFunDt;
-    std::map<std::string, WaitingAdvert> _ysEnumDics;
+    std::map<std::string, Signal<ADResult, const ADParam&>> callFunDt;
+    std::map<std::string, WaitingAdvert> ysEnumDics;
 };
 
 }  // namespace Qm

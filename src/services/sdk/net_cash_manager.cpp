@@ -15,7 +15,7 @@ std::string TakeField(std::string_view& rest) {
 }  // namespace
 
 void NetCashManager::NetCashLogin(NetCashInfoCallback callback) {
-    _dicFunc["guest_login"] = std::move(callback);
+    dicFunc["guest_login"] = std::move(callback);
     Platform().NetCashLogin();
 }
 
@@ -28,8 +28,8 @@ void NetCashManager::GetNetCashInfoCallBack(const std::string& reply) {
     std::string_view rest = reply;
     const std::string code = TakeField(rest);
     const std::string action = TakeField(rest);
-    const auto callback = _dicFunc.find(action);
-    if (callback != _dicFunc.end()) callback->second(code == "0", action, std::string(rest));
+    const auto callback = dicFunc.find(action);
+    if (callback != dicFunc.end()) callback->second(code == "0", action, std::string(rest));
 }
 
 }  // namespace Qm

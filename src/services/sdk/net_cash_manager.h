@@ -23,7 +23,7 @@ private:
     void OnPhoneMessage(std::string_view method, const std::string& text) override;
     void GetNetCashInfoCallBack(const std::string& reply);
 
-    std::map<std::string, NetCashInfoCallback> _dicFunc;
+    std::map<std::string, NetCashInfoCallback> dicFunc;
 };
 
 }  // namespace Qm

@@ -25,12 +25,12 @@ SocialUserInfo SocialUserInfo::Read(const JsonRecord& record) {
 }
 
 void SocialManager::Login(LOGINTYPE platform, Listener<bool> callback) {
-    _loginCallFun = std::move(callback);
+    loginCallFun = std::move(callback);
     Platform().Login(static_cast<int>(platform));
 }
 
 void SocialManager::GetUserInfo(LOGINTYPE platform, UserInfoCallback callback) {
-    _getUserInfoCallFun = std::move(callback);
+    getUserInfoCallFun = std::move(callback);
     Platform().GetUserInfo(static_cast<int>(platform));
 }
 
@@ -40,13 +40,13 @@ void SocialManager::OnPhoneMessage(std::string_view method, const std::string& t
 }
 
 void SocialManager::LoginCallBack(const std::string& reply) {
-    _loginCallFun(reply == "true");
+    loginCallFun(reply == "true");
 }
 
 void SocialManager::GetUserInfoCallBack(const std::string& reply) {
     Log::Info("Social result = {0}", MaskSecrets(reply));
     const std::optional<SocialUserInfo> info = ReadUserInfoReply(reply);
-    _getUserInfoCallFun(info.has_value(), info.value_or(SocialUserInfo()));
+    getUserInfoCallFun(info.has_value(), info.value_or(SocialUserInfo()));
 }
 
 }  // namespace Qm

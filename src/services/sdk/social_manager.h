@@ -37,8 +37,8 @@ private:
     void LoginCallBack(const std::string& reply);
     void GetUserInfoCallBack(const std::string& reply);
 
-    Listener<bool> _loginCallFun;
-    UserInfoCallback _getUserInfoCallFun;
+    Listener<bool> loginCallFun;
+    UserInfoCallback getUserInfoCallFun;
 };
 
 }  // namespace Qm

@@ -21,13 +21,13 @@ TEST_F(NetworkDate, AsksEverySixSecondsUntilTheFirstSoundAnswer) {
     const CannedServer babbling(Dated("soon"));
     const CannedServer first(Dated("Thu, 05 Mar 2026 08:00:00 GMT"));
     const CannedServer second(Dated("Fri, 06 Mar 2026 08:00:00 GMT"));
-    settings.dateSources = {failing.Url(), babbling.Url(), failing.Url()};
+    settings.dateUrls = {failing.Url(), babbling.Url(), failing.Url()};
     Node::Create("Date").Add<TimeManager1>();
     StepSeconds(5.9f);
     EXPECT_EQ(Detected(), "nothing");
     EXPECT_EQ(babbling.Requests().size(), 1u);
 
-    settings.dateSources = {babbling.Url(), first.Url(), second.Url()};
+    settings.dateUrls = {babbling.Url(), first.Url(), second.Url()};
     StepSeconds(20);
     EXPECT_EQ(Detected(), "2026-03-05T08:00:00");
     EXPECT_EQ(Prefs::GetString("TIXIANTIME"), "2026-03-05");
