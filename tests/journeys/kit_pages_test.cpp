@@ -45,11 +45,11 @@ TEST_F(KitPages, TheSecondDayIsGuidedToAWithdrawal) {
     EXPECT_EQ(Logged("可以提现了"), 1);
 
     Tap("GetMoneyPanel/butClose");
-    EXPECT_EQ(TextAt("systemItem/Icon/Unread/Text"), "3");
+    EXPECT_EQ(TextAt("systemItem/Icon/Image/Text"), "3");
     Tap("systemItem");
     WaitForText("￥0.3元");
     Tap("SystemPanel/ButClose");
-    EXPECT_EQ(TextAt("systemItem/Icon/Unread/Text"), "");
+    EXPECT_EQ(TextAt("systemItem/Icon/Image/Text"), "");
 }
 
 TEST_F(KitPages, TheFirstDayAndTheFixedAmountsDoNotPay) {
@@ -104,7 +104,7 @@ TEST_F(KitPages, AGroupsEnvelopePaysOnceAndOnlyForAWatchedAdvert) {
     EXPECT_EQ(Events("self_world_analysis"), 1);
 
     Tap("ChatPanel/butClose");
-    EXPECT_EQ(TextAt("worldItem/Icon/Unread/Text"), "");
+    EXPECT_EQ(TextAt("worldItem/Icon/Image/Text"), "");
     // A reload finds the main group without a tab.
     Send("key R");
     Wait(1);

@@ -18,14 +18,14 @@ std::optional<int> MilestoneOf(RedType kind) {
 
 void ChoujiangHongbaoPanel::Show(const PopupArgs& args) {
     ActionState = false;
-    _type = Argument<RedType>(args, 0).value_or(_type);
-    _value = Argument<float>(args, 1).value_or(0);
-    _maxValue = Argument<float>(args, 2).value_or(_maxValue);
+    Type = Argument<RedType>(args, 0).value_or(Type);
+    value = Argument<float>(args, 1).value_or(0);
+    maxValue = Argument<float>(args, 2).value_or(maxValue);
     CountdownPopup::Show({});
 }
 
 void ChoujiangHongbaoPanel::Hide(bool state) {
-    if (ActionState) std::exchange(onCloseAction, nullptr)(_isOpened);
+    if (ActionState) std::exchange(onCloseAction, nullptr)(isOpened);
     UIAnimator::Hide(state);
 }
 
@@ -34,30 +34,30 @@ void ChoujiangHongbaoPanel::OnCreate() {
 }
 
 void ChoujiangHongbaoPanel::OnEnable() {
-    _isOpened = false;
+    isOpened = false;
     Init({this, &ChoujiangHongbaoPanel::Close});
-    Log::Info("随机到金额{0}", _value);
-    _HeadLine->SetText(Format("最高{0:0.##}元", _maxValue));
+    Log::Info("随机到金额{0}", value);
+    _HeadLine->SetText(Format("最高{0:0.##}元", maxValue));
 }
 
 void ChoujiangHongbaoPanel::OpenPanel() {
-    if (_type == RedType::CHOUJIANG) TJ::inst().ChoujiangOpenBig();
-    if (const std::optional<int> milestone = MilestoneOf(_type)) TJ::inst().ChoujiangJiangliOpen(*milestone);
+    if (Type == RedType::CHOUJIANG) TJ::inst().ChoujiangOpenBig();
+    if (const std::optional<int> milestone = MilestoneOf(Type)) TJ::inst().ChoujiangJiangliOpen(*milestone);
     WatchAdvert("extra_tkvo", this, [this] {
-        _isOpened = true;
+        isOpened = true;
         GetNode().SetActive(false);
-        PayOut(SaveName::CHOUJIANG, _value, RedType::CHOUJIANG);
+        PayOut(SaveName::CHOUJIANG, value, RedType::CHOUJIANG);
         // The credited popup calls `Hide` as it opens, but is refused at the cash limit.
         if (IsCashSpent()) Hide(true);
     });
 }
 
 void ChoujiangHongbaoPanel::Close() {
-    if (_type == RedType::CHOUJIANG) {
+    if (Type == RedType::CHOUJIANG) {
         ChoujiangPanel::Resume();
         TJ::inst().ChoujiangCloseBig();
     }
-    if (const std::optional<int> milestone = MilestoneOf(_type)) TJ::inst().ChoujiangJiangliClose(*milestone);
+    if (const std::optional<int> milestone = MilestoneOf(Type)) TJ::inst().ChoujiangJiangliClose(*milestone);
     ActionState = true;
     Hide(false);
 }

@@ -24,8 +24,8 @@ private:
     void OpenPanel();
     void Close();
 
-    RedType _type = RedType::CHOUJIANG;
-    bool _isOpened = false;
-    float _value = 0;
-    float _maxValue = 10;
+    RedType Type = RedType::CHOUJIANG;
+    bool isOpened = false;
+    float value = 0;
+    float maxValue = 10;
 };

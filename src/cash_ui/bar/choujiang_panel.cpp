@@ -83,7 +83,7 @@ void ChoujiangPanel::OnDisable() {
 }
 
 void ChoujiangPanel::Init() {
-    _isGoing = false;
+    isGoing = false;
     topAmount->onClickBack = {this, &ChoujiangPanel::onClickTopBack};
     chkAuto->SetOn(true);
     chkAuto->onValueChanged.Set({this, &ChoujiangPanel::onChangeAuto});
@@ -95,9 +95,9 @@ void ChoujiangPanel::Init() {
     topAmount->SetShowHand(false);
     After(GuideDelaySeconds, {this, &ChoujiangPanel::showGuide}, TimeBase::Unscaled);
 
-    _firstEnter = GameData::GetBool(FirstEnterKey, true);
+    firstEnter = GameData::GetBool(FirstEnterKey, true);
     GameData::SetBool(FirstEnterKey, false);
-    if (_firstEnter) TJ::inst().ChoujiangEnter();
+    if (firstEnter) TJ::inst().ChoujiangEnter();
 }
 
 void ChoujiangPanel::refresh() {
@@ -124,14 +124,14 @@ void ChoujiangPanel::onChangeAuto(bool automatic) {
 void ChoujiangPanel::onClickGo() {
     Log::Info("onClickGo");
     if (Lottery().choujiangTimesLeft() <= 0) return Toast("抽奖次数已用完");
-    if (_firstEnter) TJ::inst().ChoujiangGo(Lottery().choujiangTimesDone() + 1);
+    if (firstEnter) TJ::inst().ChoujiangGo(Lottery().choujiangTimesDone() + 1);
     doChoujiang();
 }
 
 void ChoujiangPanel::doChoujiang() {
     if (IsCashSpent()) Hide(false);
-    if (_isGoing) return;
-    _isGoing = true;
+    if (isGoing) return;
+    isGoing = true;
     Lottery().choujiangDone();
     refresh();
     handChoujiang->SetActive(false);
@@ -173,14 +173,14 @@ void ChoujiangPanel::onChoujiangDone() {
     if (IsCashSpent()) Hide(false);
     AnnounceEarnings();
     for (const Ref<ChoujiangJiangli>& row : jianglis) row->refresh();
-    _isGoing = false;
+    isGoing = false;
     if (!GetNode().IsActive()) return;
     Time::SetScale(0);
     if (chkAuto->IsOn()) onClickGo();
 }
 
 void ChoujiangPanel::onGetJiangli(int index) {
-    if (_isGoing) return Toast("正在抽奖");
+    if (isGoing) return Toast("正在抽奖");
     const float drawn = Lottery().cashRandomChoujiangBig();
     const Ref<ChoujiangJiangli> row = jianglis.at(index);
     const Ref<UIManager> home = UIManager::inst();
@@ -199,7 +199,7 @@ void ChoujiangPanel::onGetJiangli(int index) {
 
 void ChoujiangPanel::onClickTopBack() {
     TJ::inst().ChoujiangTopBack();
-    if (_firstEnter) TJ::inst().ChoujiangTopBackFirst();
+    if (firstEnter) TJ::inst().ChoujiangTopBackFirst();
     doClose();
 }
 

@@ -58,7 +58,7 @@ private:
     void doClose();
 
     /// This is the first opening ever.
-    bool _firstEnter = false;
+    bool firstEnter = false;
     /// From the start of a spin until `onChoujiangDone`.
-    bool _isGoing = false;
+    bool isGoing = false;
 };

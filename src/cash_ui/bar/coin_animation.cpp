@@ -16,7 +16,7 @@ void CoinAnimation::OnCreate() {
 
 void CoinAnimation::Play() {
     if (AudioManager::Inst) AudioManager::Inst->PlayAudio();
-    _randomNum = 0;
+    RandomNum = 0;
     for (std::size_t i = 0; i < _Coin.size(); ++i) {
         Tweens::KillAllOf(_Coin[i]);
         PutBack(i);
@@ -29,10 +29,10 @@ void CoinAnimation::Play() {
 }
 
 void CoinAnimation::Fly(std::size_t index) {
-    _randomNum += FlightStepSeconds;
-    Tweens::Move(_Coin[index], _EndPos->Position(), _randomNum)
-        .SetUnscaled()
-        .OnComplete({this, [this, index] { PutBack(index); }});
+    RandomNum += FlightStepSeconds;
+    Tweens::Move(_Coin[index], _EndPos->Position(), RandomNum).SetUnscaled().OnComplete({this, [this, index] {
+                                                                                             PutBack(index);
+                                                                                         }});
 }
 
 void CoinAnimation::PutBack(std::size_t index) {

@@ -23,6 +23,6 @@ private:
 
     std::vector<Vec3> _homes;
     /// Seconds of the last flight begun: each coin takes longer than the one before.
-    float _randomNum = 0;
+    float RandomNum = 0;
     RandomSource _random;
 };

@@ -40,7 +40,7 @@ void ShareOutBonusPanel::GoCollect() {
 void GetSharePanel::Show(const PopupArgs& args) {
     const std::optional<CAISHENTYPE> kind = Argument<CAISHENTYPE>(args, 0);
     if (!kind) return;
-    _caishenType = *kind;
+    CaishenType = *kind;
     const std::string_view key = CardKeys.at(static_cast<std::size_t>(*kind));
     GameData::SetInt(key, SaturatingAdd(GameData::GetInt(key), 1));
     UIAnimator::Show(args);
@@ -48,7 +48,7 @@ void GetSharePanel::Show(const PopupArgs& args) {
 
 void GetSharePanel::OnEnable() {
     for (const ShareType& card : Type) card.Obj->SetActive(false);
-    const auto won = std::ranges::find(Type, _caishenType, &ShareType::Name);
+    const auto won = std::ranges::find(Type, CaishenType, &ShareType::Name);
     if (won != Type.end()) won->Obj->SetActive(true);
 }
 

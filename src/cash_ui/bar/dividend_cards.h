@@ -46,5 +46,5 @@ private:
 
     void Take();
 
-    CAISHENTYPE _caishenType = CAISHENTYPE::FUSHEN;
+    CAISHENTYPE CaishenType = CAISHENTYPE::FUSHEN;
 };

@@ -31,17 +31,17 @@ int Utf16Length(std::string_view utf8) {
 }  // namespace
 
 void HintPanel::Show(std::string_view s) {
-    if (!_imageTween) Assemble([this] { BuildOverlay(); });
-    Tweens::KillAllOf(_imageTween);
-    _imageTween->SetActive(true);
-    _imageTween->SetLocalScale(SmallScale);
-    Tweens::Sequence(_imageTween)
-        .Append(Tweens::Scale(_imageTween, 1.0f, 1).SetEase(Ease::OutBack))
-        .Append(Tweens::Scale(_imageTween, SmallScale, 0.5f).SetEase(Ease::InQuad))
+    if (!ImageTween) Assemble([this] { BuildOverlay(); });
+    Tweens::KillAllOf(ImageTween);
+    ImageTween->SetActive(true);
+    ImageTween->SetLocalScale(SmallScale);
+    Tweens::Sequence(ImageTween)
+        .Append(Tweens::Scale(ImageTween, 1.0f, 1).SetEase(Ease::OutBack))
+        .Append(Tweens::Scale(ImageTween, SmallScale, 0.5f).SetEase(Ease::InQuad))
         .SetUnscaled()
-        .OnComplete({this, [this] { _imageTween->SetActive(false); }});
+        .OnComplete({this, [this] { ImageTween->SetActive(false); }});
     FitTo(s);
-    _text->SetText(std::string(s));
+    text->SetText(std::string(s));
 }
 
 void HintPanel::MakeToast(std::string_view info) {
@@ -54,23 +54,23 @@ void HintPanel::BuildOverlay() {
     canvas.sortingOrder = SortingOrder;
     canvas.SetReferenceResolution({640, 1136});
 
-    _imageTween = canvas.GetNode().AddChild("Image");
-    _imageTween->Add<Image>(Sprite::Load("art/cash/out_ui_kuang"), Brown);
-    VerticalLayout& column = _imageTween->Add<VerticalLayout>();
+    ImageTween = canvas.GetNode().AddChild("Image");
+    ImageTween->Add<Image>(Sprite::Load("art/cash/out_ui_kuang"), Brown);
+    VerticalLayout& column = ImageTween->Add<VerticalLayout>();
     column.padding = {.left = 10, .right = 10, .top = 5, .bottom = 5};
     column.childWidth = ChildSize::Fill;
-    _imageTer = _imageTween->Add<SizeFitter>();
+    ImageTer = ImageTween->Add<SizeFitter>();
 
     // Some toasts come from the server, so tags in them are not obeyed.
-    _text = _imageTween->AddChild("Text").Add<Label>("", FontSize).SetMarkup(false);
-    _textTer = _text->GetNode().Add<SizeFitter>();
+    text = ImageTween->AddChild("Text").Add<Label>("", FontSize).SetMarkup(false);
+    TextTer = text->GetNode().Add<SizeFitter>();
 }
 
 void HintPanel::FitTo(std::string_view s) {
     const bool wraps = Utf16Length(s) > LongestLine;
-    _imageTer->SetHorizontalFit(wraps ? Fit::None : Fit::Preferred);
-    _textTer->SetHorizontalFit(wraps ? Fit::None : Fit::Preferred);
-    if (wraps) UiRect::Of(*_imageTween).SetWidth(WrappedWidth);
+    ImageTer->SetHorizontalFit(wraps ? Fit::None : Fit::Preferred);
+    TextTer->SetHorizontalFit(wraps ? Fit::None : Fit::Preferred);
+    if (wraps) UiRect::Of(*ImageTween).SetWidth(WrappedWidth);
 }
 
 void Toast(std::string_view text) {

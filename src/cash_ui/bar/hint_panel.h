@@ -19,10 +19,10 @@ private:
     void BuildOverlay();
     void FitTo(std::string_view s);
 
-    Ref<Node> _imageTween;
-    Ref<Label> _text;
-    Ref<SizeFitter> _imageTer;
-    Ref<SizeFitter> _textTer;
+    Ref<Node> ImageTween;
+    Ref<Label> text;
+    Ref<SizeFitter> ImageTer;
+    Ref<SizeFitter> TextTer;
 };
 
 /// Shows the text on the `HintPanel`, unless the program is ending.

@@ -19,7 +19,7 @@ bool IsAcknowledged() {
 void HongbaoTixianTip::SetShow(bool shown) {
     if (std::exchange(vis, shown) == shown) return;
     if (!shown) {
-        _seq.Kill();
+        seq.Kill();
         HideTip();
     } else if (!GetNode().IsActive()) {
         ShowTip();
@@ -41,13 +41,13 @@ void HongbaoTixianTip::OnCreate() {
 }
 
 void HongbaoTixianTip::RestartCycle() {
-    _seq.Kill();
-    _seq = Tweens::Sequence(this)
-               .AppendInterval(ShownSeconds)
-               .AppendCallback({this, &HongbaoTixianTip::HideTip})
-               .AppendInterval(HiddenSeconds)
-               .AppendCallback({this, &HongbaoTixianTip::ShowTip})
-               .SetLoops(Tween::Forever);
+    seq.Kill();
+    seq = Tweens::Sequence(this)
+              .AppendInterval(ShownSeconds)
+              .AppendCallback({this, &HongbaoTixianTip::HideTip})
+              .AppendInterval(HiddenSeconds)
+              .AppendCallback({this, &HongbaoTixianTip::ShowTip})
+              .SetLoops(Tween::Forever);
 }
 
 void HongbaoTixianTip::Refresh() {

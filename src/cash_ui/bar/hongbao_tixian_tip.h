@@ -27,5 +27,5 @@ private:
     void ShowTip();
     void HideTip();
 
-    Tween _seq;
+    Tween seq;
 };

@@ -37,8 +37,8 @@ void HongbaoTopAmount::animAmount() {
 }
 
 void HongbaoTopAmount::OnEnable() {
-    _currAmount = CarvellaSave::GetMoney();
-    setAmountValue(_currAmount);
+    currAmount = CarvellaSave::GetMoney();
+    setAmountValue(currAmount);
 }
 
 void HongbaoTopAmount::OnStart() {
@@ -66,7 +66,6 @@ void HongbaoTopAmount::onClickBtnBack() {
 void HongbaoTopAmount::eventGetHongbao(const std::any& /*payload*/) {
     const float balance = CarvellaSave::GetMoney();
     Pulse(txtAmount->GetNode()).SetUnscaled();
-    Tweens::Value(_currAmount, balance, CountSeconds, {this, &HongbaoTopAmount::setAmountValue})
-        .SetUnscaled();
-    _currAmount = balance;
+    Tweens::Value(currAmount, balance, CountSeconds, {this, &HongbaoTopAmount::setAmountValue}).SetUnscaled();
+    currAmount = balance;
 }

@@ -33,5 +33,5 @@ private:
     void onClickBtnBack();
     void eventGetHongbao(const std::any& payload);
 
-    float _currAmount = 0;
+    float currAmount = 0;
 };

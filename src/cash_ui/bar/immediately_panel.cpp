@@ -12,9 +12,9 @@ using enum RedType;
 
 void ImmediatelyPanel::Show(const PopupArgs& args) {
     YuansHTPanel::SetYuans(true);
-    _value = Argument<float>(args, 0).value_or(0);
-    _type = Argument<RedType>(args, 1).value_or(_type);
-    if (_type == LEVEL || _type == DOUBLE) TJ::inst().StageHongbaoGotShow();
+    value = Argument<float>(args, 0).value_or(0);
+    _Type = Argument<RedType>(args, 1).value_or(_Type);
+    if (_Type == LEVEL || _Type == DOUBLE) TJ::inst().StageHongbaoGotShow();
     CountdownPopup::Show({});
 }
 
@@ -29,22 +29,22 @@ void ImmediatelyPanel::OnCreate() {
 
 void ImmediatelyPanel::OnEnable() {
     _Money->SetText(Format("{0:0.##}元", CarvellaSave::GetMoney()));
-    _Double->SetText(Format("{0:0.##}元已存入", _value));
+    _Double->SetText(Format("{0:0.##}元已存入", value));
     Init({this, &ImmediatelyPanel::doClose});
 }
 
 void ImmediatelyPanel::doImmediately() {
-    if (_type == LEVEL || _type == DOUBLE) TJ::inst().StageHongbaoGotContinue();
-    if (_type == CHOUJIANG) TJ::inst().ChoujiangContinueBig();
-    if (_type == NEW) TJ::inst().NewHongbaoContinue();
+    if (_Type == LEVEL || _Type == DOUBLE) TJ::inst().StageHongbaoGotContinue();
+    if (_Type == CHOUJIANG) TJ::inst().ChoujiangContinueBig();
+    if (_Type == NEW) TJ::inst().NewHongbaoContinue();
     doClose();
 }
 
 void ImmediatelyPanel::doClose() {
     Hide(false);
-    Log::Info("_Type:{0}", static_cast<int>(_type));
-    ReturnToLevelEnd(_type, *_LevelSucceed);
-    if (_type != CHOUJIANG) return;
+    Log::Info("_Type:{0}", static_cast<int>(_Type));
+    ReturnToLevelEnd(_Type, *_LevelSucceed);
+    if (_Type != CHOUJIANG) return;
     Log::Info("再次启动转盘");
     ChoujiangPanel::Resume();
 }

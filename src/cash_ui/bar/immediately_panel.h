@@ -24,8 +24,8 @@ private:
     void doImmediately();
     void doClose();
 
-    RedType _type = RedType::NEW;
-    float _value = 0;
+    RedType _Type = RedType::NEW;
+    float value = 0;
 };
 
 /// After an envelope of a kind that covers the level end: brings back that screen and its native advert.

@@ -6,7 +6,7 @@
 
 void LevelCompletedCanvasBonus::OnEnable() {
     for (const Ref<Node>& button : SetBut) {
-        _size.try_emplace(button->Name(), button->LocalScale());
+        Size.try_emplace(button->Name(), button->LocalScale());
         button->SetLocalScale(0);
     }
     if (!HongBaoConfigData::GetIsOpenHongbao()) YuansHTPanel::SetYuans(true);
@@ -14,6 +14,6 @@ void LevelCompletedCanvasBonus::OnEnable() {
 
 void LevelCompletedCanvasBonus::OnDisable() {
     for (const Ref<Node>& button : SetBut) {
-        if (button) button->SetLocalScale(_size.at(button->Name()));
+        if (button) button->SetLocalScale(Size.at(button->Name()));
     }
 }

@@ -18,5 +18,5 @@ private:
     void OnDisable() override;
 
     /// By name, the scale when first seen.
-    std::map<std::string, Vec3> _size;
+    std::map<std::string, Vec3> Size;
 };

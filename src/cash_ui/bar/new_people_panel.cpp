@@ -29,16 +29,16 @@ SaveName DoublingKey(RedType kind) {
 }  // namespace
 
 void NewPeoplePanel::Show(const PopupArgs& args) {
-    _type = Argument<RedType>(args, 0).value_or(_type);
-    const bool bringsAmount = _type >= SIGNINDOUBLE && _type <= CHOUJIANG;
-    _value = bringsAmount ? Argument<float>(args, 1).value_or(0) : 0;
+    Type = Argument<RedType>(args, 0).value_or(Type);
+    const bool bringsAmount = Type >= SIGNINDOUBLE && Type <= CHOUJIANG;
+    value = bringsAmount ? Argument<float>(args, 1).value_or(0) : 0;
     _Once->SetActive(!bringsAmount);
     _Double->SetActive(bringsAmount);
-    if (bringsAmount) Log::Info("金额：{0}", _value);
-    if (_type == NEW) {
+    if (bringsAmount) Log::Info("金额：{0}", value);
+    if (Type == NEW) {
         _HeadLine->SetText("新人红包");
         TJ::inst().GuideNewHongbao();
-    } else if (_type == LEVEL) {
+    } else if (Type == LEVEL) {
         _HeadLine->SetText("过关红包");
         TJ::inst().StageHongbaoEnter();
         TJ::inst().StageHongbaoAdShow();
@@ -52,24 +52,24 @@ void NewPeoplePanel::OnCreate() {
 
 void NewPeoplePanel::OnEnable() {
     Init({this, &NewPeoplePanel::Close});
-    switch (_type) {
+    switch (Type) {
         case NEW:
             _Close->GetNode().SetActive(false);
             timeOutCallBack = nullptr;
             break;
         case SIGNINDOUBLE:
         case ONLINEDOUBLE:
-            CarvellaSave::Add(DoublingKey(_type), _value);
-            ShowPaid(ToText(_value));
+            CarvellaSave::Add(DoublingKey(Type), value);
+            ShowPaid(ToText(value));
             break;
         case FLOTAGEDOUBLE: SetDouble(); break;
-        case CHOUJIANG: ShowPaid(Format("{0:0.##}", _value)); break;
+        case CHOUJIANG: ShowPaid(Format("{0:0.##}", value)); break;
         default: break;
     }
 }
 
 void NewPeoplePanel::ShowPaid(const std::string& amount) {
-    Log::Info("随机到金额{0}", _value);
+    Log::Info("随机到金额{0}", value);
     _DoubleText->SetText(amount + "元已存入");
     _MoneyText->SetText(YuanText(CarvellaSave::GetMoney()));
 }
@@ -77,18 +77,18 @@ void NewPeoplePanel::ShowPaid(const std::string& amount) {
 // Whatever pays closes through `Hide` first: at the cash limit no credited popup follows to resume the game.
 
 void NewPeoplePanel::SetDouble() {
-    _value = MoneyManager::GetLevel();
-    Log::Info("随机到金额{0}", _value);
+    value = MoneyManager::GetLevel();
+    Log::Info("随机到金额{0}", value);
     Hide(false);
-    PayOut(SaveName::ENDLEVEL, _value, DOUBLE);
+    PayOut(SaveName::ENDLEVEL, value, DOUBLE);
 }
 
 void NewPeoplePanel::onClickOpen() {
-    switch (_type) {
+    switch (Type) {
         case NEW:
-            _value = NewUserYuan;
+            value = NewUserYuan;
             Hide(false);
-            PayOut(SaveName::NEWPEOPLEPANEL, _value, NEW);
+            PayOut(SaveName::NEWPEOPLEPANEL, value, NEW);
             break;
         case LEVEL:
             TJ::inst().StageHongbaoOpen();
@@ -106,7 +106,7 @@ void NewPeoplePanel::onClickOpen() {
         case CHOUJIANG:
             WatchAdvert("extra_tkvo", this, [this] {
                 Hide(false);
-                PayOut(SaveName::CHOUJIANG, _value, CHOUJIANG);
+                PayOut(SaveName::CHOUJIANG, value, CHOUJIANG);
             });
             break;
         default: break;
@@ -116,23 +116,23 @@ void NewPeoplePanel::onClickOpen() {
 void NewPeoplePanel::OpenPanel() {
     WatchAdvert("level_win_tkvo", this, [this] {
         Hide(false);
-        if (_type == DOUBLE) {
+        if (Type == DOUBLE) {
             TJ::inst().StageHongbaoDoubleGet();
             TJ::inst().LevelDouleClick();
         }
-        PayOut(DoublingKey(_type), _value, _type);
+        PayOut(DoublingKey(Type), value, Type);
     });
 }
 
 void NewPeoplePanel::Close() {
-    if (_type == NEW || _type == LEVEL) {
+    if (Type == NEW || Type == LEVEL) {
         if (Qm::ADManager::Instance().IsAdBeOpenInLevel("game_out", TJ::inst().getStageLevel())) {
             Zt::ADManager::Instance().OpenAd("game_out");
         }
-        if (_type == LEVEL) TJ::inst().StageHongbaoClose();
+        if (Type == LEVEL) TJ::inst().StageHongbaoClose();
     }
-    ReturnToLevelEnd(_type, *_LevelSucceed);
-    if (_type == CHOUJIANG) {
+    ReturnToLevelEnd(Type, *_LevelSucceed);
+    if (Type == CHOUJIANG) {
         AnnounceEarnings();
         ChoujiangPanel::Resume();
     }

@@ -29,6 +29,6 @@ private:
     void OpenPanel();
     void Close();
 
-    RedType _type = RedType::NEW;
-    float _value = 0;
+    RedType Type = RedType::NEW;
+    float value = 0;
 };

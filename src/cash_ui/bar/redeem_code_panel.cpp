@@ -26,22 +26,22 @@ void RedeemCodePanel::OnCreate() {
 void RedeemCodePanel::OnEnable() {
     TJ::inst().MainRedeemCodeOpen();
     TJ::inst().RedeemCodeStart(0);
-    _onvalueChangedText.clear();
+    OnvalueChangedText.clear();
     InputClick->SetText("");
 }
 
 void RedeemCodePanel::OnInput(const std::string& text) {
-    _onvalueChangedText = text;
+    OnvalueChangedText = text;
     Log::Info("当前输入：{0}", text);
 }
 
 void RedeemCodePanel::Confirm() {
     Log::Info("点击兑换");
     if (CarvellaSave::GetMoney() > HighestBalance) return Toast(AlreadyUsed);
-    if (_onvalueChangedText.empty()) return Toast("请输入兑换码");
+    if (OnvalueChangedText.empty()) return Toast("请输入兑换码");
     if (CarvellaSave::GetInt(SaveName::REDEEMCODE) != 0) return Toast(AlreadyUsed);
     const auto& codes = ServiceSettings::Get().redeemCodes;
-    const auto code = std::ranges::find(codes, _onvalueChangedText);
+    const auto code = std::ranges::find(codes, OnvalueChangedText);
     if (code == codes.end()) return Toast("兑换码错误");
 
     const float yuan = CodeMoney.at(code - codes.begin());

@@ -21,5 +21,5 @@ private:
     void OnInput(const std::string& text);
     void Confirm();
 
-    std::string _onvalueChangedText;
+    std::string OnvalueChangedText;
 };

@@ -17,16 +17,16 @@ int DaysClaimed() {
 }  // namespace
 
 void SignInItem::Init(int index, Listener<int> action) {
-    _day = index;
-    _action = std::move(action);
+    _Day = index;
+    _Action = std::move(action);
     _MoneyText->SetText(YuanText(_MoneyNum.at(index)));
 }
 
 void SignInItem::PithOn(bool state, int index) {
-    _succeedState = index < DaysClaimed();
-    _pithOnState = state;
-    Succeed(_succeedState);
-    _PithOn->SetActive(state && !_succeedState);
+    _SucceedState = index < DaysClaimed();
+    _PithOnState = state;
+    Succeed(_SucceedState);
+    _PithOn->SetActive(state && !_SucceedState);
 }
 
 void SignInItem::Succeed(bool shown) {
@@ -38,8 +38,8 @@ void SignInItem::OnCreate() {
 }
 
 void SignInItem::OnClick() {
-    Log::Info("第{0}天", _day + 1);
-    if (!_succeedState && _pithOnState && CarvellaSave::GetInt(SaveName::DAYSUCCEED) == 1) {
+    Log::Info("第{0}天", _Day + 1);
+    if (!_SucceedState && _PithOnState && CarvellaSave::GetInt(SaveName::DAYSUCCEED) == 1) {
         return WatchAdvert("sign_tkvo", this, [this] { Claim(); });
     }
     Log::Info("未达到天数");
@@ -52,9 +52,9 @@ void SignInItem::Claim() {
     const std::string nextClaim = Tomorrow().IsoText();
     CarvellaSave::Save(SaveName::TIME, nextClaim);
     CarvellaSave::Save(SaveName::DAYSUCCEED, 0);
-    Log::Info("{0}可领取{1}", nextClaim, _MoneyNum[_day]);
-    _action(DaysClaimed());
-    PayOut(SaveName::SIGNINMONEY, _MoneyNum[_day], RedType::SIGNINDOUBLE);
+    Log::Info("{0}可领取{1}", nextClaim, _MoneyNum[_Day]);
+    _Action(DaysClaimed());
+    PayOut(SaveName::SIGNINMONEY, _MoneyNum[_Day], RedType::SIGNINDOUBLE);
 }
 
 void SignInPanel::OnCreate() {

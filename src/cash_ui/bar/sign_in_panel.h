@@ -30,10 +30,10 @@ private:
     void OnClick();
     void Claim();
 
-    bool _pithOnState = false;
-    bool _succeedState = false;
-    int _day = 0;
-    Listener<int> _action;
+    bool _PithOnState = false;
+    bool _SucceedState = false;
+    int _Day = 0;
+    Listener<int> _Action;
 };
 
 /// The seven-day sign-in: one claim a day by the device's clock. A missed day starts the streak again.

@@ -37,18 +37,18 @@ void UIAnimator::OnFrame() {
 }
 
 void UIAnimator::PlayTime() {
-    _timeNum = 0;
-    _num = 0;
+    TimeNum = 0;
+    num = 0;
     Tweens::KillWithId(CountdownId);
     StartTime();
 
     const auto tickOnNewSecond = [this](float seconds) {
         const int second = static_cast<int>(seconds);
-        if (std::exchange(_timeNum, second) != second) StartTime();
+        if (std::exchange(TimeNum, second) != second) StartTime();
     };
     // A long frame skips a second. The last tick must come all the same, as it unlocks the close button.
     const auto catchUp = [this] {
-        while (_num <= CountdownSeconds) StartTime();
+        while (num <= CountdownSeconds) StartTime();
     };
     _countdown = Tweens::Value(0, CountdownSeconds, CountdownSeconds, {this, tickOnNewSecond})
                      .SetEase(Ease::Linear)
@@ -58,7 +58,7 @@ void UIAnimator::PlayTime() {
 }
 
 void UIAnimator::StartTime() {
-    timeOutCallBack(_num++);
+    timeOutCallBack(num++);
 }
 
 void UIAnimator::SetTween() {

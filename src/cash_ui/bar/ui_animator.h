@@ -33,7 +33,7 @@ private:
 
     Tween _countdown;
     /// The last whole second that the countdown has seen.
-    int _timeNum = 0;
+    int TimeNum = 0;
     /// Ticks delivered so far.
-    int _num = 0;
+    int num = 0;
 };

@@ -60,9 +60,9 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnFrame() {
-    _curTimes += Time::UnscaledDelta();
-    const int second = static_cast<int>(_curTimes);
-    if (std::exchange(_timeNum, second) != second) AddTime();
+    curTimes += Time::UnscaledDelta();
+    const int second = static_cast<int>(curTimes);
+    if (std::exchange(TimeNum, second) != second) AddTime();
 }
 
 void UIManager::OnFocus(bool focused) {

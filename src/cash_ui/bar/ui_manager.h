@@ -76,7 +76,7 @@ private:
     void ShowGroup(std::initializer_list<int> entries, bool shown);
 
     /// Unscaled seconds since the start, and the last whole one that was counted.
-    double _curTimes = 0;
-    int _timeNum = -1;
+    double curTimes = 0;
+    int TimeNum = -1;
     int _walksBegun = 0;
 };

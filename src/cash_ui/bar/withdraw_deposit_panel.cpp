@@ -107,21 +107,21 @@ void WithdrawDepositPanel::Select(int tab) {
     SetToggle(tab, true);
 }
 
-void WithdrawDepositPanel::SetToggle(int num, bool value) {
+void WithdrawDepositPanel::SetToggle(int chosen, bool value) {
     if (!value) return;
-    _toggleIndex = num;
-    Log::Info("{0}SetToggle:{1}", value, num);
-    for (int tab = 0; tab < TabCount; ++tab) _GameScroll[tab].SetItemActive(tab == num);
+    ToggleIndex = chosen;
+    Log::Info("{0}SetToggle:{1}", value, chosen);
+    for (int tab = 0; tab < TabCount; ++tab) _GameScroll[tab].SetItemActive(tab == chosen);
     ScrollView->SetActive(true);
     UpdateData();
-    Log::Info("选中{0}个", num);
+    Log::Info("选中{0}个", chosen);
 }
 
 void WithdrawDepositPanel::UpdateData() {
-    const RedItem& tasks = _GameScroll[_toggleIndex];
+    const RedItem& tasks = _GameScroll[ToggleIndex];
     tasks.SetSignBut(true);
-    if (_toggleIndex == SevenDayTab) return ShowSevenDayTasks();
-    const Tier* tier = TierOf(_toggleIndex);
+    if (ToggleIndex == SevenDayTab) return ShowSevenDayTasks();
+    const Tier* tier = TierOf(ToggleIndex);
     if (!tier) return;
     tasks.ShowProgress();
     ScrollView->SetActive(!IsPaid(*tier));
@@ -139,7 +139,7 @@ void WithdrawDepositPanel::ShowSevenDayTasks() {
 }
 
 const WithdrawDepositPanel::Tier* WithdrawDepositPanel::TierOf(int tab) const {
-    return tab != SevenDayTab && tab < std::ssize(_tiXianType) ? &_tiXianType[tab] : nullptr;
+    return tab != SevenDayTab && tab < std::ssize(TiXianType) ? &TiXianType[tab] : nullptr;
 }
 
 void WithdrawDepositPanel::RequestTiers(int state) {
@@ -152,17 +152,17 @@ void WithdrawDepositPanel::RequestTiers(int state) {
 }
 
 void WithdrawDepositPanel::UpdateTixianHistory() {
-    _tiXianType = HongBaoMsg::tixianConfigs;
-    Log::Info("UpdateTixianHistory:{0}", _tiXianType.size());
-    for (int tab = 0; tab < TabCount && tab < std::ssize(_tiXianType); ++tab) {
-        const Tier& tier = _tiXianType[tab];
+    TiXianType = HongBaoMsg::tixianConfigs;
+    Log::Info("UpdateTixianHistory:{0}", TiXianType.size());
+    for (int tab = 0; tab < TabCount && tab < std::ssize(TiXianType); ++tab) {
+        const Tier& tier = TiXianType[tab];
         Node& toggle = Toogle[tab]->GetNode();
         toggle.SetActive(true);
         if (tier.isComplete) GameData::SetInt(PaidTierKey(tier.type), 1);
         Log::Info("{0}", tier.amount);
         if (tab != SevenDayTab) toggle.Child(1).Get<Label>()->SetText(YuanText(tier.amount));
     }
-    if (!_tiXianType.empty()) Select(0);
+    if (!TiXianType.empty()) Select(0);
     for (const Ref<TiXianHistoryItem>& row : _TiXianHistoryItem) row->SetData();
 }
 
@@ -182,20 +182,20 @@ void WithdrawDepositPanel::onClickTopBack() {
 
 void WithdrawDepositPanel::UpdateDay() {
     const std::optional<DateTime> due = StoredDate(SaveName::WITHDRAWDAY);
-    _dayState = !due || (Clock::Now() > *due && Streak() < FullStreak);
-    ShowAvailable(*ButSignin, _dayState);
+    DayState = !due || (Clock::Now() > *due && Streak() < FullStreak);
+    ShowAvailable(*ButSignin, DayState);
     ShowAvailable(*RedSignIn, CarvellaSave::GetInt(SaveName::REDSIGNIN) <= 0);
 }
 
 void WithdrawDepositPanel::ButSigninClick() {
-    if (!_dayState) return Toast(Streak() < FullStreak ? "明天才能签到哦" : SignInsDone);
+    if (!DayState) return Toast(Streak() < FullStreak ? "明天才能签到哦" : SignInsDone);
     Log::Info("点击签到按钮");
     WatchAdvert("sign_tkvo", this, [this] {
         TJ::inst().WithdrawDepositSignin();
         CarvellaSave::Add(SaveName::WITHDTAW, 1);
         CarvellaSave::Save(SaveName::WITHDRAWDAY, Tomorrow().DateText());
         UpdateDay();
-        SetToggle(_toggleIndex, true);
+        SetToggle(ToggleIndex, true);
     });
 }
 
@@ -211,20 +211,20 @@ void WithdrawDepositPanel::RedSignInClick() {
 // The withdrawal
 
 void WithdrawDepositPanel::ButImmediatelyClick() {
-    Log::Info("ToggleIndex:{0}", _toggleIndex);
-    const Tier* tier = TierOf(_toggleIndex);
+    Log::Info("ToggleIndex:{0}", ToggleIndex);
+    const Tier* tier = TierOf(ToggleIndex);
     if (!tier) return Toast(NotEligible);
     if (IsPaid(*tier)) return Toast("已发放");
-    if (!_GameScroll[_toggleIndex].GetSucceed()) return Toast(NotEligible);
+    if (!_GameScroll[ToggleIndex].GetSucceed()) return Toast(NotEligible);
     Log::Info("条件满足");
-    if (!std::all_of(_tiXianType.begin(), _tiXianType.begin() + _toggleIndex, IsPaid)) {
+    if (!std::all_of(TiXianType.begin(), TiXianType.begin() + ToggleIndex, IsPaid)) {
         return Toast("请先领取上一个档位");
     }
     Log::Info("当前下标：{0}", PaidTierKey(tier->type));
     Log::Info("提现完成度：{0}", GameData::GetInt(PaidTierKey(tier->type)));
     Log::Info("可以直接提现了");
 
-    _withdrawnTab = _toggleIndex;
+    _withdrawnTab = ToggleIndex;
     if (StoredAccount()) {
         Log::Info("直接提现");
         return gotoTixian();

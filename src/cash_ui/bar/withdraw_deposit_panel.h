@@ -64,7 +64,7 @@ private:
     void OnStart() override;
 
     void Select(int tab);
-    void SetToggle(int num, bool value);
+    void SetToggle(int chosen, bool value);
     void UpdateData();
     void ShowSevenDayTasks();
     /// Null for the seven-day tab, and until the server has named the tier.
@@ -84,10 +84,10 @@ private:
     /// Static, because a payment is booked even when the page has gone meanwhile.
     static void SucceedAction(Ref<WithdrawDepositPanel> page, int type, bool isSucc, const std::string& msg);
 
-    int _toggleIndex = 0;
+    int ToggleIndex = 0;
     /// The tab whose conditions were checked; another may be selected by the time the login returns.
     int _withdrawnTab = 0;
     /// Today's sign-in is still open.
-    bool _dayState = false;
-    std::vector<Tier> _tiXianType;
+    bool DayState = false;
+    std::vector<Tier> TiXianType;
 };

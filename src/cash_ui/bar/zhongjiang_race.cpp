@@ -85,22 +85,22 @@ void ZhongjiangRace1::OnCreate() {
 }
 
 void ZhongjiangRaceShow::SetShow(bool shown) {
-    if (std::exchange(_vis, shown) == shown) return;
+    if (std::exchange(vis, shown) == shown) return;
     GetNode().SetActive(true);
     if (shown) return Run();
     Pause();
 }
 
 void ZhongjiangRaceShow::Run() {
-    _tw.Cancel();
+    tw.Cancel();
     for (const Ref<ZhongjiangRace1>& line : {race, race1}) {
-        line->GetNode().SetActive(_vis);
-        if (_vis) line->StartRace({this, &ZhongjiangRaceShow::Pause});
+        line->GetNode().SetActive(vis);
+        if (vis) line->StartRace({this, &ZhongjiangRaceShow::Pause});
     }
 }
 
 void ZhongjiangRaceShow::Pause() {
     race->GetNode().SetActive(false);
     race1->GetNode().SetActive(false);
-    _tw = After(PauseSeconds, {this, &ZhongjiangRaceShow::Run}, TimeBase::Unscaled);
+    tw = After(PauseSeconds, {this, &ZhongjiangRaceShow::Run}, TimeBase::Unscaled);
 }

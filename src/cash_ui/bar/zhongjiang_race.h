@@ -60,6 +60,6 @@ private:
     void Run();
     void Pause();
 
-    bool _vis = false;
-    Timer _tw;
+    bool vis = false;
+    Timer tw;
 };

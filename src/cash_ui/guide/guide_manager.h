@@ -13,9 +13,9 @@ public:
     static GuideManager& inst();
 
     /// Holes that let the pointer through.
-    GuideManager& SetGuide(const Rects& targets);
+    GuideManager& SetGuide(const Rects& rects);
     /// Holes that only let the light through.
-    GuideManager& AppendGuide(const Rects& targets);
+    GuideManager& AppendGuide(const Rects& rects);
     /// Hints to lift above the dimming.
     GuideManager& SetGuideContent(const Rects& contents);
     GuideManager& ShowGuide(bool autoRefresh);
@@ -24,13 +24,13 @@ public:
     bool isShowing() const;
     bool isAutoRefresh() const;
     void SetAutoRefresh(bool autoRefresh);
-    const Rects& Targets() const { return _targets; }
+    const Rects& Targets() const { return targets; }
 
 private:
-    Ref<GuideMask> _guide;
-    Rects _targets;
-    Rects _appendTargets;
-    std::vector<ContentInfo> _guideContents;
+    Ref<GuideMask> guide;
+    Rects targets;
+    Rects appendTargets;
+    std::vector<ContentInfo> guideContents;
 };
 
 }  // namespace Guider

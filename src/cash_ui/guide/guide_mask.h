@@ -25,10 +25,10 @@ public:
     /// The holes follow their rectangles.
     bool isAutoRefresh = false;
 
-    /// The pointer passes through the holes of `targets`, not those of `appendTargets`. Without anything
+    /// The pointer passes through `holes`, but not through `litHoles`. Without anything
     /// that lies on a canvas, the mask hides itself at once.
-    void ShowGuide(const Rects& targets, const std::vector<ContentInfo>& guideContents,
-                   const Rects& appendTargets, bool autoRefresh);
+    void ShowGuide(const Rects& holes, const std::vector<ContentInfo>& hints, const Rects& litHoles,
+                   bool autoRefresh);
     /// Puts the hints back and destroys the mask.
     void HideGuide();
 
@@ -44,14 +44,14 @@ private:
     void refreshView();
     bool isInnerTarget(Vec2 point) const;
 
-    Rects _targets;
-    Rects _appendTargets;
-    std::vector<ContentInfo> _guideContents;
+    Rects targets;
+    Rects appendTargets;
+    std::vector<ContentInfo> guideContents;
     Ref<Canvas> _canvas;
     /// The holes, in the mask's own space.
-    std::vector<Rect> _bounds;
+    std::vector<Rect> bounds;
     /// A grid with a line along every edge of the mask and of its holes, row by row from the bottom.
-    std::vector<std::vector<Vec2>> _posList;
+    std::vector<std::vector<Vec2>> posList;
 };
 
 }  // namespace Guider

@@ -27,7 +27,7 @@ void ChatBase::OnStart() {
 }
 
 void ChatBase::SetItem(const WCNameConfig& line, GROUP group) {
-    _wcNameConfig = line;
+    wcNameConfig = line;
     _group = group;
     title->SetText(line.title);
     name->SetText(line.name);
@@ -57,20 +57,20 @@ void ChatBase::SetClick() {
     Log::Info("SetClick");
     HongBaoConfigData::isUpdateCityData = false;
     MarkDone(GUIDETYPE::CITYCHAT);
-    if (_wcNameConfig.isUnlock || !IsEnvelope()) return;
+    if (wcNameConfig.isUnlock || !IsEnvelope()) return;
     UIManager::Inst->Show<ShowHongBaoPanel>(
         {this, &ChatBase::ItemAction},
-        {.group = HongBaoConfigData::GetNewPerson() ? GROUP::NEWPERSON : _group, .sender = _wcNameConfig});
+        {.group = HongBaoConfigData::GetNewPerson() ? GROUP::NEWPERSON : _group, .sender = wcNameConfig});
 }
 
 void ChatBase::ItemAction() {
     if (_group == GROUP::WORLD) {
-        HongBaoConfigData::SetWordListIsUnlock(_wcNameConfig);
+        HongBaoConfigData::SetWordListIsUnlock(wcNameConfig);
     } else {
-        HongBaoConfigData::SetCityListIsUnlock(_wcNameConfig);
+        HongBaoConfigData::SetCityListIsUnlock(wcNameConfig);
     }
-    _wcNameConfig.isUnlock = true;
-    SetItem(_wcNameConfig, _group);
+    wcNameConfig.isUnlock = true;
+    SetItem(wcNameConfig, _group);
 }
 
 void ChatBase::SetFinger(bool shown) {

@@ -28,7 +28,7 @@ public:
     Ref<Node> finger;
 
     void SetItem(const WCNameConfig& line, GROUP group);
-    bool IsEnvelope() const { return _wcNameConfig.chatType == Chat::CHATHONGBAO; }
+    bool IsEnvelope() const { return wcNameConfig.chatType == Chat::CHATHONGBAO; }
     /// Completes the guide step, and opens the envelope if the row has one that is not taken.
     void SetClick();
     void SetFinger(bool shown);
@@ -41,7 +41,7 @@ private:
     void ItemAction();
     void FitBubble();
 
-    WCNameConfig _wcNameConfig;
+    WCNameConfig wcNameConfig;
     GROUP _group = GROUP::WORLD;
 };
 

@@ -57,20 +57,20 @@ void ChatPanel::Show(Listener<> action, const PanelData& data) {
     UIBase::Show(action, data);
     Clear();
     MainPanel::EventButDown(false);
-    _group = data.group;
-    noInput->SetActive(_group == GROUP::WORLD);
-    yesInput->SetActive(_group == GROUP::CITY);
-    Log::Info("ChatPanel类型：{0}", NameOf(_group));
+    group = data.group;
+    noInput->SetActive(group == GROUP::WORLD);
+    yesInput->SetActive(group == GROUP::CITY);
+    Log::Info("ChatPanel类型：{0}", NameOf(group));
 
     title->SetText(data.title);
     const auto& feed =
-        _group == GROUP::WORLD ? HongBaoConfigData::GetWorldList : HongBaoConfigData::GetCityList;
+        group == GROUP::WORLD ? HongBaoConfigData::GetWorldList : HongBaoConfigData::GetCityList;
     Log::Info("数据长度：{0}", feed.size());
     for (const WCNameConfig& line : feed) AddRow(line);
     ScrollToBottom();
 
-    if (_group == GROUP::CITY) updateChatCityPanel.Add({this, &ChatPanel::OnCityLine});
-    if (_group == GROUP::WORLD) updateChatWorldPanel.Add({this, &ChatPanel::OnWorldLine});
+    if (group == GROUP::CITY) updateChatCityPanel.Add({this, &ChatPanel::OnCityLine});
+    if (group == GROUP::WORLD) updateChatWorldPanel.Add({this, &ChatPanel::OnWorldLine});
     StartRoutine(Guide());
 }
 
@@ -78,7 +78,7 @@ void ChatPanel::Hide() {
     UIBase::Hide();
     Clear();
     MainPanel::EventButDown(true);
-    if (_group == GROUP::WORLD) {
+    if (group == GROUP::WORLD) {
         HongBaoConfigData::SetWorldNumber(0);
         EventAction::worldUpdateData();
         HongBaoQunTJ::self_dov_enter_click_home("世界群_返回主界面");
@@ -97,13 +97,13 @@ const Template& ChatPanel::RowFor(Chat kind) const {
 void ChatPanel::AddRow(const WCNameConfig& line) {
     Node& node = Instantiate(RowFor(line.chatType), {.parent = content});
     node.SetName(ToText(line.id));
-    _allChatBase.emplace_back(node.Get<ChatBase>())->SetItem(line, _group);
+    AllChatBase.emplace_back(node.Get<ChatBase>())->SetItem(line, group);
 }
 
 void ChatPanel::RemoveOldestRow() {
-    if (_allChatBase.empty()) return;
-    Node& node = _allChatBase.front()->GetNode();
-    _allChatBase.pop_front();
+    if (AllChatBase.empty()) return;
+    Node& node = AllChatBase.front()->GetNode();
+    AllChatBase.pop_front();
     // It leaves the column now, ahead of this frame's layout.
     node.SetActive(false);
     node.Destroy();
@@ -112,7 +112,7 @@ void ChatPanel::RemoveOldestRow() {
 void ChatPanel::Clear() {
     updateChatCityPanel.Remove({this, &ChatPanel::OnCityLine});
     updateChatWorldPanel.Remove({this, &ChatPanel::OnWorldLine});
-    while (!_allChatBase.empty()) RemoveOldestRow();
+    while (!AllChatBase.empty()) RemoveOldestRow();
 }
 
 void ChatPanel::ScrollToBottom() {
@@ -121,7 +121,7 @@ void ChatPanel::ScrollToBottom() {
 
 void ChatPanel::OnCityLine() {
     AddRow(HongBaoConfigData::GetListEnd(HongBaoConfigData::GetCityList));
-    if (_allChatBase.size() >= MostCityRows) RemoveOldestRow();
+    if (AllChatBase.size() >= MostCityRows) RemoveOldestRow();
     ScrollToBottom();
 }
 
@@ -136,13 +136,13 @@ Routine ChatPanel::Guide() {
     co_await Seconds(GuideDelay);
     if (IsDone(GUIDETYPE::CITYCHAT)) co_return;
     // Never the oldest row, which is the next to go.
-    int index = static_cast<int>(_allChatBase.size()) - 1;
-    while (index > 0 && !_allChatBase[index]->IsEnvelope()) --index;
+    int index = static_cast<int>(AllChatBase.size()) - 1;
+    while (index > 0 && !AllChatBase[index]->IsEnvelope()) --index;
     if (index <= 0) co_return;
 
-    const Ref<ChatBase> row = _allChatBase[index];
+    const Ref<ChatBase> row = AllChatBase[index];
     HongBaoConfigData::isUpdateCityData = true;
-    Log::Info("{0}", _allChatBase.size());
+    Log::Info("{0}", AllChatBase.size());
     HongBaoQunTJ::setGuide("fst_play2_show");
     const auto openEnvelope = [row] {
         HongBaoQunTJ::setGuide("fst_play2_click");
@@ -155,7 +155,7 @@ Routine ChatPanel::Guide() {
 void ChatPanel::OnSend() {
     const std::string text = setChatText->Text();
     setChatText->SetText({});
-    const long wait = _chatTime ? SecondsBetweenLines - std::lround(Time::Unscaled() - *_chatTime) : 0;
+    const long wait = chatTime ? SecondsBetweenLines - std::lround(Time::Unscaled() - *chatTime) : 0;
     if (wait > 0) {
         Toast(Format("需要间隔{0}秒才可以发言哦", wait));
         return;
@@ -169,7 +169,7 @@ void ChatPanel::OnSend() {
 }
 
 void ChatPanel::Post(const std::string& text) {
-    _chatTime = Time::Unscaled();
+    chatTime = Time::Unscaled();
     const WCNameConfig line = OwnLine(text);
     Log::Info("{0}", ToJson(line));
     AddRow(line);

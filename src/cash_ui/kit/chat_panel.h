@@ -56,10 +56,10 @@ private:
     void Post(const std::string& text);
 
     /// Oldest first.
-    std::deque<Ref<ChatBase>> _allChatBase;
-    GROUP _group = GROUP::WORLD;
+    std::deque<Ref<ChatBase>> AllChatBase;
+    GROUP group = GROUP::WORLD;
     /// When the player last spoke, in seconds since the start of the program.
-    std::optional<double> _chatTime;
+    std::optional<double> chatTime;
 };
 
 }  // namespace QMTOOL

@@ -56,16 +56,16 @@ void GameCtrl::OpenMainPanel() {
 }
 
 Routine GameCtrl::GetTiXianData() {
-    while (!_callBack) {
+    while (!callBack) {
         Log::Info("获取提现配置_{0}", HongBaoMsg::tixianConfigs.size());
         StartRoutine(CallBack());
-        HongBaoMsg::SendTixianConfigRequest({this, [this](bool success) { _callBack = success; }});
+        HongBaoMsg::SendTixianConfigRequest({this, [this](bool success) { callBack = success; }});
         co_await Seconds(RetrySeconds);
     }
 }
 
 Routine GameCtrl::CallBack() {
-    while (!_callBack) co_await NextFrame();
+    while (!callBack) co_await NextFrame();
     HongBaoCallBack::hongBaoCallBack();
 }
 

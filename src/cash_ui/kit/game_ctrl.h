@@ -26,7 +26,7 @@ private:
     void IsOpenSkinPanel(int level);
 
     /// The options have come.
-    bool _callBack = false;
+    bool callBack = false;
 };
 
 }  // namespace QMTOOL

@@ -88,26 +88,26 @@ void GetHongBaoPanel::OnStart() {
 
 void GetHongBaoPanel::Show(Listener<> action, const PanelData& data) {
     UIBase::Show(action, data);
-    _group = data.group;
-    Log::Info("group:{0}", NameOf(_group));
+    group = data.group;
+    Log::Info("group:{0}", NameOf(group));
     MainPanel::EventButDown(false);
     ShowSender(data.sender);
 
     const double amount = HongBaoConfigData::GetNewPerson() ? HongBaoConfigData::WechatLoginMoneyText
                                                             : HongBaoConfigData::GetMoneyRange();
     money->SetText(Format("{0}元", amount));
-    ReportPaid(_group, amount);
+    ReportPaid(group, amount);
     allMoney->SetText(Format("当前余额{0}元", HongBaoConfigData::AllMoney()));
     HongBaoConfigData::SetAllMoney(HongBaoConfigData::AllMoney() + amount);
 
     const int rows = static_cast<int>(friendItem.size());
-    FillRows(IsChatGroup(_group) ? Random().Range(FewestOthers, rows) : 0, amount);
+    FillRows(IsChatGroup(group) ? Random().Range(FewestOthers, rows) : 0, amount);
     if (HongBaoConfigData::GetNewPerson()) HongBaoConfigData::SetNewPerson(false);
     StartRoutine(Guide());
 }
 
 void GetHongBaoPanel::ShowSender(const WCNameConfig& sender) {
-    const bool hasSender = IsChatGroup(_group);
+    const bool hasSender = IsChatGroup(group);
     getMame->GetNode().SetActive(hasSender);
     getMame->SetText(sender.name + "的红包");
     icon->overrideSprite = hasSender ? sender.icon() : Sprite();
@@ -146,10 +146,10 @@ void GetHongBaoPanel::Hide() {
     UIBase::Hide();
     MarkDone(GUIDETYPE::GETHONGBAO);
     const bool isFirstRun = HongBaoConfigData::getIsBackHome();
-    if (_group != GROUP::LEVEL && isFirstRun) MainPanel::EventButDown(true);
-    Log::Info("group{0}", NameOf(_group));
-    if (_group == GROUP::LEVEL) YuansHTPanel::SetYuans(true);
-    if (_group == GROUP::LEVEL || _group == GROUP::NEWPERSON) MainPanel::EventButTiXian(true);
+    if (group != GROUP::LEVEL && isFirstRun) MainPanel::EventButDown(true);
+    Log::Info("group{0}", NameOf(group));
+    if (group == GROUP::LEVEL) YuansHTPanel::SetYuans(true);
+    if (group == GROUP::LEVEL || group == GROUP::NEWPERSON) MainPanel::EventButTiXian(true);
     if (isFirstRun) MainPanel::SetFinger();
     UIManager::Inst->hongBaoAnimator->OpenAnimator();
 }

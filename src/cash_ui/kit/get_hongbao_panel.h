@@ -49,7 +49,7 @@ private:
     void OnGuideClosed();
     void OnHidePressed();
 
-    GROUP _group = GROUP::WORLD;
+    GROUP group = GROUP::WORLD;
 };
 
 }  // namespace QMTOOL

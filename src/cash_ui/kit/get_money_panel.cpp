@@ -82,7 +82,7 @@ void GetMoneyPanel::OnStart() {
     butNeed->onClick.Set({this, openHelp});
     butClose->onClick.Set({this, &GetMoneyPanel::Hide});
     butWeChat->onClick.Set({this, &GetMoneyPanel::OnWithdrawPressed});
-    CallBackItem.Add({this, [this](int number) { _itemIndex = number; }});
+    CallBackItem.Add({this, [this](int number) { itemIndex = number; }});
 }
 
 void GetMoneyPanel::OnFrame() {
@@ -104,9 +104,9 @@ void GetMoneyPanel::Show(Listener<> action, const PanelData& data) {
         UpdateItemData();
         return;
     }
-    _sendConfig = false;
+    sendConfig = false;
     _tiersWaiter = StartRoutine(AwaitTiers());
-    HongBaoMsg::SendTixianConfigRequest({this, [this](bool success) { _sendConfig = success; }});
+    HongBaoMsg::SendTixianConfigRequest({this, [this](bool success) { sendConfig = success; }});
 }
 
 void GetMoneyPanel::Hide() {
@@ -116,23 +116,23 @@ void GetMoneyPanel::Hide() {
 
 Routine GetMoneyPanel::AwaitTiers() {
     // The tiers may also come in answer to somebody else's request.
-    while (!_sendConfig && HongBaoMsg::tixianConfigs.empty()) co_await NextFrame();
+    while (!sendConfig && HongBaoMsg::tixianConfigs.empty()) co_await NextFrame();
     HongBaoCallBack::hongBaoCallBack();
     UpdateItemData();
 }
 
 void GetMoneyPanel::UpdateItemData() {
-    _tiXianConfig = HongBaoMsg::tixianConfigs;
+    tiXianConfig = HongBaoMsg::tixianConfigs;
     const std::vector<Ref<MoneyItem>> rows = itemTransform->GetAllInChildren<MoneyItem>(Include::Inactive);
-    _moneyItemList.clear();
+    moneyItemList.clear();
     const auto addRow = [&](float amount, const std::string& condition) {
-        const int number = static_cast<int>(_moneyItemList.size());
+        const int number = static_cast<int>(moneyItemList.size());
         if (number == std::ssize(rows)) return;
-        _moneyItemList.emplace_back(rows[number])->SetMoneyTitle(amount, number, condition);
+        moneyItemList.emplace_back(rows[number])->SetMoneyTitle(amount, number, condition);
     };
-    for (const auto& tier : _tiXianConfig) addRow(tier.amount, Format("登录{0}天", FirstWithdrawalDay));
+    for (const auto& tier : tiXianConfig) addRow(tier.amount, Format("登录{0}天", FirstWithdrawalDay));
     for (const float amount : moneyText) addRow(amount, "剩余1次");
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->GetNode().SetActive(i < _moneyItemList.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->GetNode().SetActive(i < moneyItemList.size());
     SetMoneyItem();
     StartRoutine(Guide());
 }
@@ -140,9 +140,9 @@ void GetMoneyPanel::UpdateItemData() {
 void GetMoneyPanel::SetMoneyItem() {
     const auto records =
         std::ranges::count(HongBaoMsg::tixianRecords, PaidAmount, &Grellow::TixianHistory::amount);
-    _itemIndex = static_cast<int>(std::min(records, std::ssize(_moneyItemList)));
-    for (int row = 0; row < _itemIndex; ++row) _moneyItemList[row]->SetToggle();
-    if (_itemIndex < std::ssize(_moneyItemList)) _moneyItemList[_itemIndex]->toggle->SetOn(true);
+    itemIndex = static_cast<int>(std::min(records, std::ssize(moneyItemList)));
+    for (int row = 0; row < itemIndex; ++row) moneyItemList[row]->SetToggle();
+    if (itemIndex < std::ssize(moneyItemList)) moneyItemList[itemIndex]->toggle->SetOn(true);
 }
 
 Routine GetMoneyPanel::Guide() {
@@ -165,13 +165,13 @@ void GetMoneyPanel::OnWithdrawPressed() {
 }
 
 void GetMoneyPanel::SendTiXian() {
-    Log::Info("选中第{0}个--提现配置长度：{1}", _itemIndex, _tiXianConfig.size());
-    if (_itemIndex >= std::ssize(_tiXianConfig)) {
+    Log::Info("选中第{0}个--提现配置长度：{1}", itemIndex, tiXianConfig.size());
+    if (itemIndex >= std::ssize(tiXianConfig)) {
         Toast("条件未满足");
         return;
     }
     // Only the first tier pays.
-    if (_itemIndex != 0 || _withdrawalWaiter.IsRunning()) return;
+    if (itemIndex != 0 || _withdrawalWaiter.IsRunning()) return;
     const int day = HongBaoConfigData::GetLoginDay();
     Log::Info("第{0}登录", day);
     if (day < FirstWithdrawalDay) {
@@ -179,9 +179,9 @@ void GetMoneyPanel::SendTiXian() {
         return;
     }
     Log::Info("可以提现了");
-    const Grellow::TixianConfigActivity tier = _tiXianConfig.front();
+    const Grellow::TixianConfigActivity tier = tiXianConfig.front();
     Log::Info("<<<<<:{0}", ToJson(tier));
-    _sendTiXian = false;
+    sendTiXian = false;
     _withdrawalWaiter = StartRoutine(AwaitWithdrawal());
     if (Application::IsEditor()) {
         SucceedAction(true, "提现成功");
@@ -192,20 +192,20 @@ void GetMoneyPanel::SendTiXian() {
 }
 
 void GetMoneyPanel::SucceedAction(bool success, const std::string& message) {
-    _msg = message;
-    _isSucc = success;
-    _sendTiXian = true;
+    Msg = message;
+    isSucc = success;
+    sendTiXian = true;
 }
 
 Routine GetMoneyPanel::AwaitWithdrawal() {
-    while (!_sendTiXian) co_await NextFrame();
-    if (_isSucc) {
+    while (!sendTiXian) co_await NextFrame();
+    if (isSucc) {
         HongBaoConfigData::SetSystemNumber(HongBaoConfigData::systemNumber() + 1);
         SetMoneyItem();
         if (IsDone(GUIDETYPE::GETTIXIAN)) GuidePanel->SetActive(true);
         HongBaoQunTJ::setGuide("fst_cashsuccess_show");
     }
-    Toast(_msg);
+    Toast(Msg);
 }
 
 }  // namespace QMTOOL

@@ -62,18 +62,18 @@ private:
     void SucceedAction(bool success, const std::string& message);
     Routine AwaitWithdrawal();
 
-    std::vector<Grellow::TixianConfigActivity> _tiXianConfig;
+    std::vector<Grellow::TixianConfigActivity> tiXianConfig;
     /// The rows on show.
-    std::vector<Ref<MoneyItem>> _moneyItemList;
-    int _itemIndex = 0;
+    std::vector<Ref<MoneyItem>> moneyItemList;
+    int itemIndex = 0;
     RoutineHandle _tiersWaiter;
     RoutineHandle _withdrawalWaiter;
 
     // What the replies leave for the waiters.
-    bool _sendConfig = false;
-    bool _sendTiXian = false;
-    bool _isSucc = false;
-    std::string _msg;
+    bool sendConfig = false;
+    bool sendTiXian = false;
+    bool isSucc = false;
+    std::string Msg;
 };
 
 }  // namespace QMTOOL

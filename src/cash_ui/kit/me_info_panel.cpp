@@ -60,14 +60,14 @@ void MeInfoPanel::Show(Listener<> action, const PanelData& data) {
     meAllMonoey->SetText(Format("￥{0}元>", HongBaoConfigData::AllMoney()));
     meVersion->SetText(Application::Version());
 
-    _callBack = false;
+    callBack = false;
     _waiter.Stop();
     _waiter = StartRoutine(AwaitOptions());
-    HongBaoMsg::SendTixianConfigRequest({this, [this](bool success) { _callBack = success; }});
+    HongBaoMsg::SendTixianConfigRequest({this, [this](bool success) { callBack = success; }});
 }
 
 Routine MeInfoPanel::AwaitOptions() {
-    while (!_callBack) co_await NextFrame();
+    while (!callBack) co_await NextFrame();
     HongBaoCallBack::hongBaoCallBack();
 }
 

@@ -29,7 +29,7 @@ private:
     Routine AwaitOptions();
 
     /// The withdrawal options have come.
-    bool _callBack = false;
+    bool callBack = false;
     RoutineHandle _waiter;
 };
 

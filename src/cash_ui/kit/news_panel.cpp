@@ -20,6 +20,16 @@ std::string EnvelopeNotice(const HongBaoConfigData::Feed& feed) {
 
 }  // namespace
 
+void NewsItem::FillMissingReferences() {
+    const auto fill = [this](Ref<Label>& label, std::string_view path) {
+        if (const Ref<Node> child = GetNode().Find(path); child && !label) label = child->Get<Label>();
+    };
+    fill(chatNumber, "Icon/Image/Text");
+    fill(chatTitle, "Image/Title");
+    fill(chatcontent, "content");
+    if (!chatNumberIcon) chatNumberIcon = GetNode().Find("Icon/Image");
+}
+
 void NewsItem::UpdateData(int unread, const std::string& title, const std::string& content) {
     chatNumberIcon->SetActive(unread != 0);
     chatNumber->SetText(ToText(unread));

@@ -14,6 +14,8 @@ public:
     Ref<Label> chatcontent;
     Ref<Node> chatNumberIcon;
 
+    /// For the builder: takes each reference that is still empty from its usual place among the children.
+    void FillMissingReferences();
     /// An empty title or content leaves the one on show.
     void UpdateData(int unread, const std::string& title, const std::string& content);
 };

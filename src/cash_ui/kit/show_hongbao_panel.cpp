@@ -56,16 +56,16 @@ void ShowHongBaoPanel::OnStart() {
     butClose->onClick.Set({this, &ShowHongBaoPanel::OnClosePressed});
 }
 
-void ShowHongBaoPanel::Show(Listener<> action, const PanelData& data) {
-    UIBase::Show(action, data);
+void ShowHongBaoPanel::Show(Listener<> onOpened, const PanelData& data) {
+    UIBase::Show(onOpened, data);
     CloseSettings();
-    _group = data.group;
-    if (IsChatGroup(_group)) _wcNameConfig = data.sender;
-    _action = std::move(action);
-    ReportShown(_group);
+    group = data.group;
+    if (IsChatGroup(group)) wcNameConfig = data.sender;
+    action = std::move(onOpened);
+    ReportShown(group);
     ShowOrigin();
     butOpen->GetNode().SetActive(true);
-    advertMark->SetActive(_group != GROUP::NEWPERSON);
+    advertMark->SetActive(group != GROUP::NEWPERSON);
     animator->SetActive(false);
     butClose->GetNode().SetActive(false);
     _closeDelay.Cancel();
@@ -73,23 +73,23 @@ void ShowHongBaoPanel::Show(Listener<> action, const PanelData& data) {
 }
 
 void ShowHongBaoPanel::ShowOrigin() {
-    const bool hasSender = IsChatGroup(_group);
+    const bool hasSender = IsChatGroup(group);
     title->GetNode().SetActive(hasSender);
     LevelText->GetNode().SetActive(!hasSender);
-    icon->overrideSprite = hasSender ? _wcNameConfig.icon() : Sprite();
-    if (hasSender) title->SetText(_wcNameConfig.name + "的红包");
-    if (_group == GROUP::LEVEL) LevelText->SetText("过关红包");
-    if (_group == GROUP::NEWPERSON) LevelText->SetText("新人红包");
+    icon->overrideSprite = hasSender ? wcNameConfig.icon() : Sprite();
+    if (hasSender) title->SetText(wcNameConfig.name + "的红包");
+    if (group == GROUP::LEVEL) LevelText->SetText("过关红包");
+    if (group == GROUP::NEWPERSON) LevelText->SetText("新人红包");
 }
 
 void ShowHongBaoPanel::AllowClosing() {
     // The first run leads through the free envelope; one that costs an advert can always be refused.
-    const bool isFirstRun = _group == GROUP::NEWPERSON && HongBaoConfigData::getIsBackHome();
+    const bool isFirstRun = group == GROUP::NEWPERSON && HongBaoConfigData::getIsBackHome();
     butClose->GetNode().SetActive(!isFirstRun);
 }
 
 void ShowHongBaoPanel::OnOpenPressed() {
-    if (_group == GROUP::NEWPERSON) {
+    if (group == GROUP::NEWPERSON) {
         Open();
         HongBaoQunTJ::setGuide("fst_play2_finish");
         return;
@@ -97,7 +97,7 @@ void ShowHongBaoPanel::OnOpenPressed() {
     const auto onAdvert = [this](bool rewarded) {
         if (rewarded) Open();
     };
-    Zt::ADManager::Instance().OpenAd(PlacementOf(_group), {this, onAdvert});
+    Zt::ADManager::Instance().OpenAd(PlacementOf(group), {this, onAdvert});
 }
 
 void ShowHongBaoPanel::Open() {
@@ -106,23 +106,23 @@ void ShowHongBaoPanel::Open() {
     // Closing now would let another envelope take this one's place before it has paid.
     _closeDelay.Cancel();
     butClose->GetNode().SetActive(false);
-    _action();
-    ReportOpened(_group);
+    action();
+    ReportOpened(group);
     After(OpeningSeconds, {this, &ShowHongBaoPanel::HandOver}, TimeBase::Unscaled);
 }
 
 void ShowHongBaoPanel::HandOver() {
     Hide();
-    const bool leavesChat = IsChatGroup(_group) || _group == GROUP::NEWPERSON;
+    const bool leavesChat = IsChatGroup(group) || group == GROUP::NEWPERSON;
     if (leavesChat && HongBaoConfigData::getIsBackHome()) UIManager::Inst->Hide<ChatPanel>();
-    UIManager::Inst->Show<GetHongBaoPanel>({}, {.group = _group, .sender = _wcNameConfig});
+    UIManager::Inst->Show<GetHongBaoPanel>({}, {.group = group, .sender = wcNameConfig});
     MainPanel::EventButDown(false);
 }
 
 void ShowHongBaoPanel::OnClosePressed() {
     Hide();
     Zt::ADManager::Instance().OpenAd("game_out");
-    if (_group == GROUP::LEVEL) YuansHTPanel::SetYuans(true);
+    if (group == GROUP::LEVEL) YuansHTPanel::SetYuans(true);
 }
 
 }  // namespace QMTOOL

@@ -25,7 +25,7 @@ public:
     /// Plays while the envelope opens.
     Ref<Node> animator;
 
-    void Show(Listener<> action, const PanelData& data) override;
+    void Show(Listener<> onOpened, const PanelData& data) override;
 
 private:
     void OnStart() override;
@@ -37,9 +37,9 @@ private:
     void HandOver();
     void OnClosePressed();
 
-    GROUP _group = GROUP::LEVEL;
-    WCNameConfig _wcNameConfig;
-    Listener<> _action;
+    GROUP group = GROUP::LEVEL;
+    WCNameConfig wcNameConfig;
+    Listener<> action;
     Timer _closeDelay;
 };
 

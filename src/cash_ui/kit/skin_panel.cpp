@@ -29,7 +29,7 @@ void SkinPanel::OnStart() {
 void SkinPanel::Show(Listener<> action, const PanelData& data) {
     UIBase::Show(action, data);
     SetPanel(true);
-    _knifeData.reset();
+    knifeData.reset();
     TJ::inst().FinishSkin = false;
 
     const Ref<KnifeUnlock> collection = Find<KnifeUnlock>();
@@ -37,18 +37,18 @@ void SkinPanel::Show(Listener<> action, const PanelData& data) {
     Log::Info("未解锁皮肤：{0}", locked.size());
     NewParent->SetActive(!locked.empty());
     if (locked.empty()) return;
-    _knifeData = locked.front();
-    Log::Info("生成pre:{0}", _knifeData->PlaceInPreview(*NewParent).Name());
+    knifeData = locked.front();
+    Log::Info("生成pre:{0}", knifeData->PlaceInPreview(*NewParent).Name());
 }
 
 void SkinPanel::SetPanel(bool offer) {
-    _panelValue = offer;
+    PanelValue = offer;
     NewObj->SetActive(offer);
     GetObj->SetActive(!offer);
 }
 
 void SkinPanel::OnVideoPressed() {
-    if (_knifeData) Zt::ADManager::Instance().OpenAd(Placement, {this, &SkinPanel::OnAdvert});
+    if (knifeData) Zt::ADManager::Instance().OpenAd(Placement, {this, &SkinPanel::OnAdvert});
 }
 
 void SkinPanel::OnAdvert(bool rewarded) {
@@ -60,7 +60,7 @@ void SkinPanel::OnAdvert(bool rewarded) {
 }
 
 void SkinPanel::OnClosePressed() {
-    if (_panelValue) {
+    if (PanelValue) {
         Hide();
         Log::Info("直接关闭了");
         StoreRefusals(Prefs::GetInt(RefusalsKey) + 1);
@@ -77,9 +77,9 @@ void SkinPanel::HideAndGiveKnife() {
     const Ref<KnifeUnlock> collection = Find<KnifeUnlock>();
     const Ref<KnifeShopHandler> shop = Find<KnifeShopHandler>();
     if (!collection || !shop) return;
-    collection->UnlockKnife(*_knifeData);
-    shop->SaveSelectedKnife(*_knifeData);
-    shop->SelectKnife(*_knifeData);
+    collection->UnlockKnife(*knifeData);
+    shop->SaveSelectedKnife(*knifeData);
+    shop->SelectKnife(*knifeData);
 }
 
 }  // namespace QMTOOL

@@ -36,9 +36,9 @@ private:
     void OnClosePressed();
     void HideAndGiveKnife();
 
-    std::optional<KnifeData> _knifeData;
+    std::optional<KnifeData> knifeData;
     /// The offer page is up.
-    bool _panelValue = false;
+    bool PanelValue = false;
     Timer _handOver;
 };
 

@@ -39,7 +39,7 @@ void SystemPanel::Show(Listener<> action, const PanelData& data) {
     ClearRows();
     for (const Grellow::TixianHistory& record : HongBaoMsg::tixianRecords) {
         Node& row = Instantiate(Templates::Named(TiXianItem::TemplateName), {.parent = itemTran});
-        _tiXianList.emplace_back(row.Get<TiXianItem>())->SetItem(record.amount);
+        tiXianList.emplace_back(row.Get<TiXianItem>())->SetItem(record.amount);
     }
 }
 
@@ -57,8 +57,8 @@ void SystemPanel::OnClosePressed() {
 }
 
 void SystemPanel::ClearRows() {
-    for (const Ref<TiXianItem>& row : _tiXianList) row->GetNode().Destroy();
-    _tiXianList.clear();
+    for (const Ref<TiXianItem>& row : tiXianList) row->GetNode().Destroy();
+    tiXianList.clear();
 }
 
 }  // namespace QMTOOL

@@ -42,7 +42,7 @@ private:
     void OnClosePressed();
     void ClearRows();
 
-    std::vector<Ref<TiXianItem>> _tiXianList;
+    std::vector<Ref<TiXianItem>> tiXianList;
 };
 
 }  // namespace QMTOOL

@@ -72,13 +72,13 @@ void UIManager::RegisterPanels() {
         const std::type_index type = typeid(*panel);
         if (PanelOf(type)) continue;
         Log::Info("添加:{0}", panel->Describe());
-        _dicUIPanel.emplace_back(type, panel);
+        DicUIPanel.emplace_back(type, panel);
     }
 }
 
 Ref<UIBase> UIManager::PanelOf(std::type_index type) const {
-    const auto entry = std::ranges::find(_dicUIPanel, type, [](const auto& pair) { return pair.first; });
-    return entry == _dicUIPanel.end() ? nullptr : entry->second;
+    const auto entry = std::ranges::find(DicUIPanel, type, [](const auto& pair) { return pair.first; });
+    return entry == DicUIPanel.end() ? nullptr : entry->second;
 }
 
 void UIManager::Show(std::type_index type, Listener<> action, const PanelData& data) {
@@ -90,7 +90,7 @@ void UIManager::Show(std::type_index type, Listener<> action, const PanelData& d
 }
 
 void UIManager::AllHide() {
-    for (const auto& [type, panel] : _dicUIPanel) panel->Hide();
+    for (const auto& [type, panel] : DicUIPanel) panel->Hide();
 }
 
 void UIManager::OpenMainPanel() {

@@ -60,7 +60,7 @@ private:
     void OnBackKey();
 
     /// In hierarchy order.
-    std::vector<std::pair<std::type_index, Ref<UIBase>>> _dicUIPanel;
+    std::vector<std::pair<std::type_index, Ref<UIBase>>> DicUIPanel;
     bool _isQuit = false;
 };
 

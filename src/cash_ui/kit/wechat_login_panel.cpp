@@ -20,7 +20,7 @@ void HoldFeeds(bool held) {
 void WechatLoginPanel::Show(Listener<> action, const PanelData& data) {
     UIBase::Show(action, data);
     HoldFeeds(true);
-    _weChatAction = std::move(action);
+    weChatAction = std::move(action);
     moneyText->SetText(Format("{0}元", HongBaoConfigData::WechatLoginMoneyText));
     wechatLogin->onClick.Set({this, &WechatLoginPanel::OnLoginPressed});
     HongBaoQunTJ::setWeChatLogin("dov_wx_enter");
@@ -45,7 +45,7 @@ void WechatLoginPanel::WechatLogin(bool success) {
     HongBaoQunTJ::setWeChatLogin("dov_wx_login_success");
     LogInToCashAccount();
     Hide();
-    _weChatAction();
+    weChatAction();
 }
 
 }  // namespace QMTOOL

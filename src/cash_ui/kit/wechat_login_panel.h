@@ -19,7 +19,7 @@ private:
     void OnLoginPressed();
     void WechatLogin(bool success);
 
-    Listener<> _weChatAction;
+    Listener<> weChatAction;
 };
 
 }  // namespace QMTOOL

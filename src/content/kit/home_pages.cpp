@@ -81,16 +81,16 @@ NewsItem& AddConversation(Node& page, int place, std::string name, GROUP group, 
     row.Add<Button>().pressedScale = 0.98f;
     row.Add<ButItem>().itemType = group;
 
-    NewsItem& item = row.Add<NewsItem>();
     Node& icon = RowIcon(row, "Icon", art, 78, 104).GetNode();
-    item.chatNumber = Badge(icon, "Unread", "", At(Anchor::TopRight, {-8, -4}, {54, 34}));
-    item.chatNumberIcon = item.chatNumber->GetNode().Parent();
-    item.chatNumberIcon->SetActive(false);
-    item.chatTitle = RowText(row, "chatTitle", std::move(title), 26, {158, 70}, 34).SetBold(true);
-    item.chatcontent =
-        RowText(row, "chatcontent", "大家正在聊天", -26, {158, 70}, 26, Palette::Slate).SetMarkup(true);
+    Badge(icon, "Image", "", At(Anchor::TopRight, {-8, -4}, {54, 34}));
+    RowText(Group(row, "Image", Fill()), "Title", std::move(title), 26, {158, 70}, 34).SetBold(true);
+    RowText(row, "content", "大家正在聊天", -26, {158, 70}, 26, Palette::Slate).SetMarkup(true);
     Picture(row, "Arrow", "icons/forward", At(Anchor::Right, {-40, 0}, {32, 32}),
             Palette::Slate.WithAlpha(0.6f));
+
+    NewsItem& item = row.Add<NewsItem>();
+    item.FillMissingReferences();
+    item.chatNumberIcon->SetActive(false);
     return item;
 }
 
