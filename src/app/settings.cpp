@@ -72,7 +72,7 @@ void ReadServices(const JsonField& root, ServiceSettings& services) {
         ReadSalt(*server, "requestSalt", services.requestSalt);
         ReadSalt(*server, "replySalt", services.replySalt);
     }
-    if (const auto sources = root.Find("dateUrls")) {
+    if (const auto sources = root.Find("dateSources")) {
         std::ranges::transform(sources->Items(services.dateUrls.size()), services.dateUrls.begin(), AsUrl);
     }
     if (const auto geolocation = root.Find("geolocation")) {
@@ -125,7 +125,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) throw FatalError(Format("Cannot read the settings file {0}", file.string()));
     const JsonField root = JsonField::Parse(*text, file);
-    root.AllowOnly({"rewardServer", "dateUrls", "geolocation", "helpUrl", "consentUrl", "debugProjectId",
+    root.AllowOnly({"rewardServer", "dateSources", "geolocation", "helpUrl", "consentUrl", "debugProjectId",
                     "redeemCodes", "phone"});
     ReadServices(root, settings.services);
     settings.consentUrl = ReadUrl(root, "consentUrl");

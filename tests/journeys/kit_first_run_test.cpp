@@ -90,7 +90,7 @@ TEST_F(FirstRun, WorksWithEveryServerUnreachable) {
                                 {"testHost", nowhere},
                                 {"requestSalt", "12345678"},
                                 {"replySalt", "1234567"}};
-    settings["dateUrls"] = Json::array({"http://" + nowhere, "http://" + nowhere, "http://" + nowhere});
+    settings["dateSources"] = Json::array({"http://" + nowhere, "http://" + nowhere, "http://" + nowhere});
     settings["geolocation"]["url"] = "http://" + nowhere;
     Launch();
     LogIn();

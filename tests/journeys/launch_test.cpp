@@ -17,7 +17,7 @@ TEST(Launch, ABadOptionOrSettingGivesOneLineAndTouchesNoFile) {
         {{}, R"({"phone": {"advert": "skip"}})", "phone.advert is not"},
         {{}, R"({"phone": {"login": "maybe"}})", "ask, accept, refuse"},
         {{}, R"({"phone": {"answers": {"isSupportExit": "yes"}}})", "isSupportExit"},
-        {{}, R"({"dateUrls": ["http://a", "http://b", "file:///c"]})", "dateUrls[2]"},
+        {{}, R"({"dateSources": ["http://a", "http://b", "file:///c"]})", "dateSources[2]"},
         {{}, R"({"rewardServer": {"productionHost": "a.example", "requestSalt": "12345678"}})", "replySalt"},
         {{}, R"({"rewardServer": {"requestSalt": "hidden"}})", "8 characters"},
     };
