@@ -40,10 +40,7 @@ void Describe(CLI::App& parser, LaunchOptions& options) {
     parser.add_option("--scene", options.scene, "The scene to begin with")->type_name("NAME");
     addText("--size", "WxH", "The screen in pixels (default: 720x1280)",
             [&](const std::string& text) { ReadSize(text, options); });
-    if (options.host == Host::Window) {
-        parser.add_flag("--verbose", options.verbose, "Print the whole log, not only start-up and faults");
-        return;
-    }
+    if (options.host == Host::Window) return;
     parser.add_option("--seed", options.seed, "The seed of the random source (default: 0)")->type_name("N");
     addText("--date", "YYYY-MM-DDTHH:MM:SS", "The wall clock at the start",
             [&](const std::string& text) { ReadDate(text, options); });

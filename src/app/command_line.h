@@ -21,7 +21,6 @@ struct LaunchOptions {
     std::string scene;
     int width = 720;
     int height = 1280;
-    bool verbose = false;
     std::uint64_t seed = 0;
     std::optional<DateTime> startDate;
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/app.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -13,7 +12,6 @@ using Duration = std::chrono::duration<float>;
 
 void Play(const LaunchOptions& options) {
     App app(options);
-    Log::SetQuiet(!options.verbose);
     Window& window = app.GetWindow();
     Engine& engine = app.GetEngine();
 

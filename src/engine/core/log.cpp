@@ -7,14 +7,12 @@
 namespace {
 
 std::atomic<bool> logEnabled = true;
-std::atomic<bool> logQuiet = false;
 std::mutex sinkMutex;
 Log::Sink currentSink;
 
-void Emit(LogLevel level, std::string_view line, bool printed) {
+void Emit(LogLevel level, std::string_view line) {
     const std::lock_guard lock(sinkMutex);
     if (currentSink) return currentSink(level, line);
-    if (!printed) return;
     constexpr const char* labels[] = {"info", "warning", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", labels[static_cast<int>(level)], static_cast<int>(line.size()),
                  line.data());
@@ -23,19 +21,15 @@ void Emit(LogLevel level, std::string_view line, bool printed) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
-    if (logEnabled) Emit(level, line, !logQuiet);
+    if (logEnabled) Emit(level, line);
 }
 
 void Log::Fault(std::string_view line) {
-    Emit(LogLevel::Error, line, true);
+    Emit(LogLevel::Error, line);
 }
 
 void Log::SetEnabled(bool enabled) {
     logEnabled = enabled;
-}
-
-void Log::SetQuiet(bool quiet) {
-    logQuiet = quiet;
 }
 
 void Log::SetSink(Sink sink) {

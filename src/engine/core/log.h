@@ -32,8 +32,6 @@ void Error(std::string_view text, const Arguments&... arguments) {
 }
 
 void SetEnabled(bool enabled);
-/// Keeps everything but faults off standard error. A sink still gets every line.
-void SetQuiet(bool quiet);
 /// Replaces standard error as the place where lines go; an empty sink restores it. Calls are serialised.
 void SetSink(Sink sink);
 
