@@ -36,13 +36,6 @@ Node& Meter(Node& parent, std::string name, const Spot& spot, const UIProgressHa
     return meter;
 }
 
-/// The meter rounds its percentage, and a star should light when the meter shows the star's figure.
-void MatchStarsToMeter(UIProgressHandler& hud) {
-    constexpr float HalfPercent = 0.005f;
-    for (float* threshold : {&hud.Star1Threshold, &hud.Star2Threshold, &hud.Star3Threshold})
-        *threshold -= HalfPercent;
-}
-
 void BuildCutCounter(Node& corner, UIProgressHandler& hud) {
     Node& counter = Plate(corner, "Cuts", At(Anchor::Left, {66, 0}, {132, 48}), PillColor, Pill).GetNode();
     Picture(counter, "Icon", "icons/knife", At(Anchor::Left, {32, 0}, {32, 32}));
@@ -138,7 +131,6 @@ void BuildCheer(Node& mainCanvas, std::string name, const Spot& spot) {
 void BuildHud(Node& mainCanvas, GamePlayHandler& flow, GameScreens& screens) {
     // Off the canvas, which the knife shop switches off while the level runs on.
     UIProgressHandler& hud = Node::Create("LevelHud").Add<UIProgressHandler>();
-    MatchStarsToMeter(hud);
 
     screens.blenderMeter =
         Meter(mainCanvas, "ProgressionMeter_Blender", At({0, 0}, {250, 92}), hud, Color::Hex(0x191a36));
