@@ -1,4 +1,5 @@
-// The figures of the running game. One player earns them all, so the peak of memory is that of a long sitting.
+// The figures of the running game. One player earns them all, so the peak of memory is that of a long
+// sitting.
 
 #include <map>
 #include <ranges>
@@ -50,8 +51,9 @@ std::vector<DrawnFrame> PlayBusiestLevel(Player& player) {
     throw std::runtime_error("None of the busiest levels was won");
 }
 
-/// The frame in which the continue button is released, which builds the new scene, plus the first drawn frame of
-/// the level. The rules wait a few frames before they place the fruit, so the slowest of those is taken for it.
+/// The frame in which the continue button is released, which builds the new scene, plus the first drawn frame
+/// of the level. The rules wait a few frames before they place the fruit, so the slowest of those is taken
+/// for it.
 double TimeOneReload(Player& player) {
     player.SetDrawing(false);
     player.Load({});
@@ -63,7 +65,8 @@ double TimeOneReload(Player& player) {
     for (int frame = 0; frame < MostReloadFrames; ++frame) {
         player.Step(1);
         if (Find<SlicableData>())
-            return release + std::ranges::max(player.TakeFrames(), {}, &DrawnFrame::milliseconds).milliseconds;
+            return release +
+                   std::ranges::max(player.TakeFrames(), {}, &DrawnFrame::milliseconds).milliseconds;
     }
     throw std::runtime_error("The continue button led to no level");
 }
@@ -112,9 +115,10 @@ Figures MeasureWholeGame() {
     const double reload = MedianReloadMilliseconds(player);
     const double growth = HeapGrowthPercent(player);
     if (Failures::Count() > 0) throw std::runtime_error("A callback was ended by an exception");
-    return {{"frame_p99_ms", frames[frames.size() * 99 / 100].milliseconds},
-            {"draw_calls", static_cast<double>(std::ranges::max(frames, {}, &DrawnFrame::drawCalls).drawCalls)},
-            {"reload_ms", reload},
-            {"peak_rss_mb", PeakMegabytes()},
-            {"growth_percent", growth}};
+    return {
+        {"frame_p99_ms", frames[frames.size() * 99 / 100].milliseconds},
+        {"draw_calls", static_cast<double>(std::ranges::max(frames, {}, &DrawnFrame::drawCalls).drawCalls)},
+        {"reload_ms", reload},
+        {"peak_rss_mb", PeakMegabytes()},
+        {"growth_percent", growth}};
 }

@@ -25,7 +25,8 @@ const Json* Field(const Json& object, const char* key, TypeTest hasType) {
 template <class Number>
 Number InRange(const Json& field, const char* key) {
     const double value = field.get<double>();
-    Require(value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max(), key);
+    Require(value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max(),
+            key);
     return static_cast<Number>(value);
 }
 
@@ -39,7 +40,8 @@ JsonRecord::JsonRecord(std::string_view text)
 JsonRecord::JsonRecord(const JsonRecord& parent, const Json& child) : _object(parent._object, &child) {}
 
 void JsonRecord::Read(const char* key, int& target) const {
-    if (const Json* field = Field(*_object, key, &Json::is_number_integer)) target = InRange<int>(*field, key);
+    if (const Json* field = Field(*_object, key, &Json::is_number_integer))
+        target = InRange<int>(*field, key);
 }
 
 void JsonRecord::Read(const char* key, float& target) const {

@@ -11,8 +11,8 @@
 #include "game/hud/ui_progress_handler.h"
 #include "game/level/game_play_handler.h"
 #include "game/pieces/slicable_data.h"
-#include "game/swipe/cutting_ui.h"
 #include "game/scene_names.h"
+#include "game/swipe/cutting_ui.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -51,6 +51,7 @@ KnifeShopData ReadKnifeCollection(const JsonField& file) {
 }
 
 const KnifeShopData& KnifeCollection() {
-    static const KnifeShopData collection = ReadKnifeCollection(JsonField::LoadAsset("knives/collection.json"));
+    static const KnifeShopData collection =
+        ReadKnifeCollection(JsonField::LoadAsset("knives/collection.json"));
     return collection;
 }

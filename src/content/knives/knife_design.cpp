@@ -75,9 +75,10 @@ Sprite KnifeDesign::Picture() const {
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         const Part& part = _parts[i];
         const Rect bounds = BoundsOf(part.outline);
-        shapes += Format(R"(<linearGradient id="p{0}" gradientUnits="userSpaceOnUse" x1="{1}" y1="0" x2="{2}" y2="0">)"
-                         R"(<stop offset="0" stop-color="{3}"/><stop offset="1" stop-color="{4}"/></linearGradient>)",
-                         i, bounds.min.x, bounds.max.x, SvgColor(part.left), SvgColor(part.right));
+        shapes += Format(
+            R"(<linearGradient id="p{0}" gradientUnits="userSpaceOnUse" x1="{1}" y1="0" x2="{2}" y2="0">)"
+            R"(<stop offset="0" stop-color="{3}"/><stop offset="1" stop-color="{4}"/></linearGradient>)",
+            i, bounds.min.x, bounds.max.x, SvgColor(part.left), SvgColor(part.right));
         // A darker rim stands for the bevel.
         shapes += Format(R"svg(<polygon points="{0}" fill="url(#p{1})" stroke="{2}" stroke-width="{3}" )svg"
                          R"(stroke-linejoin="round"/>)",
@@ -89,7 +90,8 @@ Sprite KnifeDesign::Picture() const {
     const Rect leaned = BoundsOf(corners);
     const float side = std::max(leaned.Width(), leaned.Height()) + 2 * PictureMargin;
     const Vec2 shift = side / 2 - leaned.Center();
-    return Sprite::FromSvg(Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)"
-                                  R"svg(<g transform="scale({1}) translate({2} {3}) rotate({4})">{5}</g></svg>)svg",
-                                  PictureSide, PictureSide / side, shift.x, shift.y, PictureLean, shapes));
+    return Sprite::FromSvg(
+        Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)"
+               R"svg(<g transform="scale({1}) translate({2} {3}) rotate({4})">{5}</g></svg>)svg",
+               PictureSide, PictureSide / side, shift.x, shift.y, PictureLean, shapes));
 }

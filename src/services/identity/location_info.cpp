@@ -30,7 +30,8 @@ std::optional<LocationInfo> LocationInfo::FromJson(std::string_view text) {
         LocationInfo info;
         record.Read("address", info.address);
         record.Read("status", info.status);
-        if (const std::optional<JsonRecord> content = record.Object("content")) info.content = ReadContent(*content);
+        if (const std::optional<JsonRecord> content = record.Object("content"))
+            info.content = ReadContent(*content);
         return info;
     });
 }

@@ -12,5 +12,8 @@ std::optional<WechatUserInfo> WechatUserInfo::FromJson(std::string_view text) {
 }
 
 std::string WechatUserInfo::ToJson() const {
-    return JsonText({{"openid", openid}, {"accesstoken", accesstoken}, {"nickname", nickname}, {"headimgUrl", headimgUrl}});
+    return JsonText({{"openid", openid},
+                     {"accesstoken", accesstoken},
+                     {"nickname", nickname},
+                     {"headimgUrl", headimgUrl}});
 }

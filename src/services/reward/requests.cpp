@@ -56,7 +56,8 @@ void TixianConfigRequest::WriteFields(nlohmann::ordered_json& json) const {
 TixianRequest::TixianRequest() : package(Qm::CoreManager::Instance().GetPackageName()) {}
 
 std::string TixianRequest::url() const {
-    return HongbaoSender::Origin() + (HongbaoSender::isTest() ? "/redpackwithdraw/v1" : "/redpackwithdraw/v2");
+    return HongbaoSender::Origin() +
+           (HongbaoSender::isTest() ? "/redpackwithdraw/v1" : "/redpackwithdraw/v2");
 }
 
 std::string TixianRequest::SignedFields() const {

@@ -20,11 +20,13 @@ template <std::floating_point Yuan>
 Yuan RoundToFen(Yuan yuan) {
     if (!std::isfinite(yuan)) return yuan;
     constexpr double Largest = std::numeric_limits<Yuan>::max();
-    return static_cast<Yuan>(std::clamp(ParseDouble(Format("{0:0.00}", yuan)).value_or(yuan), -Largest, Largest));
+    return static_cast<Yuan>(
+        std::clamp(ParseDouble(Format("{0:0.00}", yuan)).value_or(yuan), -Largest, Largest));
 }
 
 /// For stored counters, which may hold anything.
 inline int SaturatingAdd(int count, int more) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
 }

@@ -15,7 +15,8 @@ constexpr std::string_view StateKey = "waiwei_data";
 constexpr int EnvelopePercent = 90;
 
 std::string GuideKey(GuidePos step) {
-    constexpr std::array Names{"StartGame", "NewHongbao", "ChoujiangBtn", "Choujiang", "ChoujiangBack", "Zhuanqian"};
+    constexpr std::array Names{"StartGame", "NewHongbao",    "ChoujiangBtn",
+                               "Choujiang", "ChoujiangBack", "Zhuanqian"};
     return Format("guide{0}", Names.at(static_cast<std::size_t>(step)));
 }
 
@@ -45,7 +46,8 @@ std::optional<HongbaoDataInfo> HongbaoDataInfo::FromJson(std::string_view text) 
 }
 
 std::string HongbaoDataInfo::ToJson() const {
-    return JsonText({{"choujiangCount", choujiangCount}, {"choujiangTime", choujiangTime}, {"gotJianglis", gotJianglis}});
+    return JsonText(
+        {{"choujiangCount", choujiangCount}, {"choujiangTime", choujiangTime}, {"gotJianglis", gotJianglis}});
 }
 
 HongbaoDataSave& HongbaoDataSave::inst() {

@@ -21,7 +21,8 @@ Rect Extent(const Bitmap& picture, const std::function<bool(Color)>& isKnife) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const Vec2 point = Vec2(x, y) / Vec2(picture.width - 1, picture.height - 1);
-            if (isKnife(picture.At(x, y))) extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+            if (isKnife(picture.At(x, y)))
+                extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
         }
     }
     return extent;
@@ -51,7 +52,8 @@ TEST_F(KnifeContent, EveryKnifeFillsItsPictureAndItsPreviewAndIsDrawnNowhereElse
     ASSERT_GE(KnifeCollection().Knives.size(), 9);
     for (const KnifeData& knife : KnifeCollection().Knives) {
         SCOPED_TRACE(knife.Name());
-        ExpectLargeAndUncut(Extent(knife.Image.TextureAt(1)->Pixels(), [](Color color) { return color.a > 0; }));
+        ExpectLargeAndUncut(
+            Extent(knife.Image.TextureAt(1)->Pixels(), [](Color color) { return color.a > 0; }));
         knife.PlaceInPreview(*preview.holder);
         Step();
         const Vec2 toSquare(1, 1280.0f / 520);
