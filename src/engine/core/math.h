@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include <glm/ext/quaternion_float.hpp>
@@ -64,6 +66,13 @@ inline float AngleOf(Vec2 direction) {
 
 inline Vec2 DirectionOf(float degrees) {
     return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
+
+/// For stored counters, which may hold anything.
+inline int SaturatingAdd(int count, int more) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
 }
 
 /// Rounds halves to even; values beyond the range of int saturate and NaN gives 0.

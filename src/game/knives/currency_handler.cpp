@@ -1,5 +1,6 @@
 #include "game/knives/currency_handler.h"
 
+#include "engine/core/math.h"
 #include "engine/scene/find.h"
 #include "game/knives/ui_currency_handler.h"
 #include "services/analytics/resource_event.h"
@@ -57,7 +58,7 @@ void CurrencyHandler::OnLevelComplete(bool isBonusLevel) {
         _collectedCurrencyInLevel =
             RoundUp(BonusLevelMultiplier * static_cast<float>(_collectedCurrencyInLevel));
     const int oldBalance = _totalCurrency;
-    StoreBalance(oldBalance + _collectedCurrencyInLevel);
+    StoreBalance(SaturatingAdd(oldBalance, _collectedCurrencyInLevel));
     Analytics::Report({.flow = Analytics::ResourceFlow::Source,
                        .currency = "COINS",
                        .amount = _collectedCurrencyInLevel,
@@ -76,6 +77,6 @@ bool CurrencyHandler::DecreaseBalance(int amount) {
 
 void CurrencyHandler::AddCu(int num) {
     LoadBalance();
-    StoreBalance(_totalCurrency + num);
+    StoreBalance(SaturatingAdd(_totalCurrency, num));
     _ui->SetBalance(_totalCurrency);
 }

@@ -1,6 +1,7 @@
 #include "game/knives/ui_currency_handler.h"
 
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/ui/label.h"
 
@@ -22,7 +23,7 @@ void UICurrencyHandler::SetBalance(int balance) {
 void UICurrencyHandler::ShowCollectionAnimation(int increase, int balance) {
     _levelCompleted->SetActive(false);
     _currencyCollected->SetText("");
-    _balanceAfterCount = balance + increase;
+    _balanceAfterCount = SaturatingAdd(balance, increase);
     StartRoutine(PlayCountingAnimation(increase));
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/bonus_level_handler.h"
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/timer.h"
 #include "engine/input/input.h"
 #include "engine/scene/find.h"
@@ -64,7 +65,7 @@ void BonusLevelHandler::PlayBonusLevel() {
 
 void BonusLevelHandler::SetNextBonusLevelAndResetProgress() {
     _saveMan->SetValue(PlayBonusLevelKey, false);
-    _saveMan->SetValue(BonusLevelKey, GetBonusLevelNumber() + 1);
+    _saveMan->SetValue(BonusLevelKey, SaturatingAdd(GetBonusLevelNumber(), 1));
     ResetBonusLevelProgress();
 }
 
@@ -76,8 +77,9 @@ void BonusLevelHandler::ResetBonusLevelProgress() {
 
 void BonusLevelHandler::AddBonusLevelProgress() {
     const int progress = GetBonusLevelProgress();
-    Log::Info("Bonus level progress: {0}, new: {1}", progress, progress + BonusLevelIncreaseAmount);
-    _saveMan->SetValue(BonusLevelProgressKey, progress + BonusLevelIncreaseAmount);
+    const int next = SaturatingAdd(progress, BonusLevelIncreaseAmount);
+    Log::Info("Bonus level progress: {0}, new: {1}", progress, next);
+    _saveMan->SetValue(BonusLevelProgressKey, next);
 }
 
 int BonusLevelHandler::GetBonusLevelProgress() const {

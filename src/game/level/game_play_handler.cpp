@@ -1,5 +1,8 @@
 #include "game/level/game_play_handler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/timer.h"
 #include "engine/input/input.h"
@@ -44,6 +47,10 @@ float AreaOnScreen() {
 }
 
 }  // namespace
+
+int PlayableLevelIndex(int stored) {
+    return std::clamp(stored, 0, std::numeric_limits<int>::max() - 1);
+}
 
 void GamePlayHandler::OnStart() {
     _camera = Camera::Main();
@@ -93,7 +100,7 @@ void GamePlayHandler::ConnectHandlers() {
 }
 
 void GamePlayHandler::GameStarted() {
-    const int level = _levelLoader ? std::max(_levelLoader->LastLoadedLevel(), 0) : 0;
+    const int level = _levelLoader ? PlayableLevelIndex(_levelLoader->LastLoadedLevel()) : 0;
     _levelManager->LoadLevel(level, UseSwipeSlicing);
     if (UseSwipeSlicing) _hud->SetSwipeSlicing(SwipeSlicingLimit);
     if (_progressManager) _progressManager->InitProgress(level, 0, 1);

@@ -25,6 +25,10 @@ inline constexpr const char* ReviveKey = "REVIVE";
 /// Saved as true from a restart until the level has been placed again.
 inline constexpr const char* RestartKey = "RESTART";
 
+/// A stored level index as the game uses it: a negative one reads as 0, and one so large that its level
+/// number (index + 1) would not fit reads as the last that does.
+int PlayableLevelIndex(int stored);
+
 /// The rules of one level: it counts cuts, turns reported areas into progress, and decides and stages the
 /// end (level_end.cpp). Every way out of a level reloads the scene.
 class GamePlayHandler : public Component {

@@ -252,7 +252,7 @@ bool GamePlayHandler::IsBonusLevel() const {
 int GamePlayHandler::GetLevelNumber() const {
     // Others ask before this component has started.
     ISaveSystem* saveSystem = nullptr;
-    return TryGetService(saveSystem) ? std::max(saveSystem->GetValue(lastLoadedLevelKey, 0), 0) : 0;
+    return TryGetService(saveSystem) ? PlayableLevelIndex(saveSystem->GetValue(lastLoadedLevelKey, 0)) : 0;
 }
 
 void GamePlayHandler::IncreaseLevelNumber() {

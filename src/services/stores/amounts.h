@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
-#include <cstdint>
 #include <limits>
 
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 
 /// The yuan that an envelope holds while the balance is below a bound.
 struct AmountBand {
@@ -22,11 +22,4 @@ Yuan RoundToFen(Yuan yuan) {
     constexpr double Largest = std::numeric_limits<Yuan>::max();
     return static_cast<Yuan>(
         std::clamp(ParseDouble(Format("{0:0.00}", yuan)).value_or(yuan), -Largest, Largest));
-}
-
-/// For stored counters, which may hold anything.
-inline int SaturatingAdd(int count, int more) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
 }
