@@ -1,5 +1,6 @@
 #include "cash_ui/bar/earning.h"
 
+#include "cash_ui/bar/choujiang_panel.h"
 #include "cash_ui/bar/ui_manager.h"
 #include "engine/core/format.h"
 #include "engine/platform/clock.h"
@@ -21,6 +22,8 @@ void WatchAdvert(const std::string& placement, Owner owner, std::function<void()
 void PayOut(SaveName key, float yuan, RedType kind) {
     CarvellaSave::Add(key, yuan);
     UIManager::inst()->Show("ImmediatelyPanel", {yuan, kind});
+    // At the limit the credited popup is refused, so it cannot hand the wheel back its turn: that ends here.
+    if (kind == RedType::CHOUJIANG && IsCashSpent()) ChoujiangPanel::Resume();
 }
 
 void AnnounceEarnings() {

@@ -71,6 +71,18 @@ TEST_F(CashBarRules, ACreditThatReachesTheLimitLeavesNoPopupAndTheGameRunning) {
     }
 }
 
+TEST_F(CashBarRules, AMilestoneThatReachesTheLimitClosesTheWheelAndLeavesTheGameRunning) {
+    CarvellaSave::SetMoney(97.99f);
+    Home().Show("ChoujiangPanel");
+    StepSeconds(0.5f);
+    ChoujiangPanel::Inst->jianglis[0]->onClickGet();
+    Find<ChoujiangHongbaoPanel>()->OpenBut->onClick();
+    Step(2);
+    EXPECT_GE(CarvellaSave::GetMoney(), 98);
+    EXPECT_FALSE(Find<UIAnimator>());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(CashBarRules, AClosedWheelNeitherPausesNorSpinsOn) {
     Home().Show("ChoujiangPanel");
     Home().Hide("ChoujiangPanel");
