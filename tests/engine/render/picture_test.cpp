@@ -1,4 +1,5 @@
 #include "engine/core/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -8,6 +9,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/window.h"
+#include "engine/slicing/outline_renderer.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -102,6 +104,23 @@ TEST_F(Picture, OutlinesAreSmoothAndInnerEdgesLeaveNoSeam) {
         for (float x = 0; x < 100; ++x) shades += AtPixel({x, y}).r > 0.55f && AtPixel({x, y}).r < 0.95f;
     }
     EXPECT_GT(shades, 40);
+}
+
+TEST_F(Picture, AnOutlineTracesEveryRingOfTheColliderAndFillsNothing) {
+    Polygon frame{Polygon::Box({4, 4}).outline, {Polygon::Box({2, 2}).outline}};
+    frame.Normalize();
+    Node& node = NodeAt({0, 0, 0});
+    node.Add<PolygonCollider2D>(frame);
+    OutlineRenderer& outline = node.Add<OutlineRenderer>();
+    outline.color = Green;
+    outline.width = 0.4f;
+    Shoot();
+    for (const Vec3& inked : {Vec3(1.9f, 0, 0), Vec3(0, -1.9f, 0), Vec3(1.1f, 0, 0), Vec3(0, 1.1f, 0)}) {
+        EXPECT_EQ(At(inked), Green) << inked.x << " " << inked.y;
+    }
+    for (const Vec3& bare : {Vec3(0, 0, 0), Vec3(1.5f, 0, 0), Vec3(2.5f, 0, 0)}) {
+        EXPECT_EQ(At(bare), Colors::White) << bare.x << " " << bare.y;
+    }
 }
 
 TEST_F(Picture, ShadowsFallOnlyAtQualityOneAndNotOnNeighbours) {
