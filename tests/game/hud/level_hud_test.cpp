@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "framework/text/localization_manager.h"
 #include "game/hud/cheer_text_handler.h"
 #include "game/level/bonus_level_handler.h"
 #include "game/support/level_test.h"
@@ -40,6 +41,23 @@ TEST_F(LevelHud, TheTitleNamesALevelABonusLevelOrABoss) {
     Start();
     EXPECT_FALSE(UIProgressHandler::BonusState);
     EXPECT_EQ(Hud()._currentLevel->Text(), "BOSS LEVEL");
+}
+
+TEST_F(LevelHud, EveryTextItLooksUpHasAnEnglishEntry) {
+    save->SetValue(PlayBonusLevelKey, true);
+    Start();
+    const std::vector<Ref<CheerTextHandler>> cheers = FindAll<CheerTextHandler>(Include::Inactive);
+    ASSERT_FALSE(cheers.empty());
+    for (const Ref<CheerTextHandler>& cheer : cheers) {
+        for (const auto* texts :
+             {&cheer->Cuts1Texts, &cheer->Cuts2Texts, &cheer->Cuts3Texts, &cheer->Cuts4OrMoreTexts}) {
+            ASSERT_FALSE(texts->empty());
+            for (const std::string& text : *texts) LocalizationManager::T(text);
+        }
+    }
+    save->SetValue(PlayBonusLevelKey, false);
+    Start();
+    EXPECT_EQ(Logged("localization text not found"), 0);
 }
 
 TEST_F(LevelHud, ACutLimitWarnsAtFiveAndFailsAtNone) {
