@@ -125,6 +125,28 @@ TEST_F(Physics2DTest, ATurningBarStrikesWithItsRealSpeed) {
     EXPECT_NEAR(glm::length(struck.Velocity()), 3.1 * Pi / 2, 0.3);
 }
 
+TEST_F(Physics2DTest, OnlyAContinuousBodyIsStoppedByAThinDynamicOne) {
+    Physics2D::SetGravity({0, 0});
+    const auto shoot = [this](CollisionDetection detection, float y) {
+        Body2D& wall = AddCrate({0, y});
+        wall.GetNode().SetLocalScale({0.1f, 4, 1});
+        Node& ball = Node::Create("Ball");
+        ball.SetPosition({-1, y, 0});
+        ball.Add<CircleCollider2D>(0.2f);
+        Body2D& body = ball.Add<Body2D>();
+        body.SetCollisionDetection(detection);
+        body.SetVelocity({400, 0});
+        return std::pair<Ref<Node>, Ref<Body2D>>{ball, wall};
+    };
+    const auto [discrete, untouched] = shoot(CollisionDetection::Discrete, -10);
+    const auto [continuous, struck] = shoot(CollisionDetection::Continuous, 10);
+    StepSeconds(0.2f);
+    EXPECT_GT(discrete->Position().x, 5);
+    EXPECT_EQ(untouched->Velocity(), Vec2(0));
+    EXPECT_LT(continuous->Position().x, struck->Position().x);
+    EXPECT_GT(struck->Velocity().x, 1);
+}
+
 TEST_F(Physics2DTest, AWobbleKeepsContactsAndANewScaleIsANewSize) {
     Feeler& floor = AddFloor().Add<Feeler>();
     Body2D& crate = AddCrate({0, 0.5f});
