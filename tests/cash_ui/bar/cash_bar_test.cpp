@@ -13,13 +13,17 @@
 #include "cash_ui/bar/ui_manager.h"
 #include "cash_ui/bar/withdraw_deposit_panel.h"
 #include "cash_ui/bar/zhongjiang_race.h"
+#include "cash_ui/cash_ports.h"
 #include "content/cash_bar/popups.h"
 #include "content/kit/kit.h"
 #include "content/scenes/gameplay_scene.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/framework_names.h"
+#include "services/chat/hongbao_config_data.h"
+#include "services/port.h"
 #include "services/reward/hongbao_msg.h"
 #include "services/reward/hongbao_sender.h"
 #include "services/stores/carvella_config.h"
@@ -277,6 +281,19 @@ TEST_F(Rockets, RejoinTheLineAfterEachLaunchEvenWhileTheGameIsPaused) {
         EXPECT_FALSE(rocket.IsActive());
         EXPECT_EQ(std::exchange(*line, {}), std::vector<Ref<Node>>{rocket});
     }
+}
+
+using BareScene = EngineTest;
+
+TEST_F(BareScene, CreditsReachTheDiskWithoutTheScreensThatShowThem) {
+    ServicesPort::Connect(CashServicesPort());
+    CarvellaSave::SetMoney(97.5f);
+    CarvellaSave::Add(SaveName::ENDLEVEL, 0.6f);
+    HongBaoConfigData::SetAllMoney(98.2);
+    Prefs::Load(dataFolder.Path());
+    EXPECT_EQ(Prefs::GetFloat("getmoney"), 98.1f);
+    EXPECT_EQ(Prefs::GetFloat("ENDLEVEL"), 0.6f);
+    EXPECT_EQ(Prefs::GetString("ALLMONEY"), "98.20");
 }
 
 using DividendDetails = EngineTest;
