@@ -52,6 +52,7 @@ protected:
 
 TEST_F(FirstRun, LeadsFromTheLoginThroughTheFreeEnvelopeToALevelAndItsEnvelope) {
     Launch();
+    EXPECT_EQ(Logged("Reward server: the stand-in on this machine"), 1);
     LogIn();
     WaitForText("杭州同城群");
     FollowGuides();
@@ -93,6 +94,7 @@ TEST_F(FirstRun, WorksWithEveryServerUnreachable) {
     settings["dateSources"] = Json::array({"http://" + nowhere, "http://" + nowhere, "http://" + nowhere});
     settings["geolocation"]["url"] = "http://" + nowhere;
     Launch();
+    EXPECT_EQ(Logged("Reward server: http://" + nowhere), 1);
     LogIn();
     FollowGuides();
     Tap("getHongBaoHint/btnClose");
