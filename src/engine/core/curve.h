@@ -5,13 +5,15 @@
 
 #include "engine/core/math.h"
 
-/// Straight lines through points of rising x, level beyond the ends. By default y = x over 0..1.
+/// Straight lines through points of rising x, level beyond the ends. By default y = x over 0..1; with no
+/// points at all, y = 0.
 class Curve {
 public:
     Curve() = default;
     Curve(std::initializer_list<Vec2> points) : _points(points) {}
 
     float Evaluate(float x) const {
+        if (_points.empty()) return 0;
         const auto upper = std::ranges::find_if(_points, [x](Vec2 point) { return point.x > x; });
         if (upper == _points.begin()) return upper->y;
         const Vec2 lower = *(upper - 1);

@@ -4,7 +4,9 @@
 #include "engine/scene/node.h"
 
 void OutlineRenderer::Draw(DrawList& list, const Camera&) const {
-    GetNode().Get<PolygonCollider2D>()->Shape().ForEachRing([&](const Ring& ring) {
+    const Ref<PolygonCollider2D> collider = GetNode().Get<PolygonCollider2D>();
+    if (!collider) return;
+    collider->Shape().ForEachRing([&](const Ring& ring) {
         std::vector<RibbonPoint> points;
         for (const Vec2& point : ring) points.push_back({Vec3(point, 0), width, color});
         list.AddRibbon(material, points, /*closed=*/true);

@@ -1,5 +1,6 @@
 #include "standins/backend/backend.h"
 
+#include <atomic>
 #include <thread>
 
 #include <httplib.h>
@@ -68,12 +69,16 @@ public:
         _http.set_keep_alive_max_count(1);
         _http.set_keep_alive_timeout(1);
         AddRoutes();
-        _listening = std::jthread([this] { _http.listen_after_bind(); });
+        _listening = std::jthread([this] {
+            _http.listen_after_bind();
+            _stopped = true;
+        });
     }
 
     ~Server() {
-        // A stop that comes before the thread has begun to listen would be lost.
-        while (!_http.is_running()) std::this_thread::yield();
+        // A stop that comes before the thread has begun to listen would be lost; one that comes after a
+        // failed listen has nothing to stop.
+        while (!_http.is_running() && !_stopped) std::this_thread::yield();
         _http.stop();
     }
 
@@ -104,6 +109,7 @@ private:
     httplib::Server _http;
     std::string _host;
     RewardServer _rewards;
+    std::atomic<bool> _stopped = false;
     std::jthread _listening;
 };
 

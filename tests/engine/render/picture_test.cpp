@@ -123,6 +123,12 @@ TEST_F(Picture, AnOutlineTracesEveryRingOfTheColliderAndFillsNothing) {
     }
 }
 
+TEST_F(Picture, AnOutlineWithoutAColliderDrawsNothing) {
+    NodeAt({0, 0, 0}).Add<OutlineRenderer>().color = Green;
+    Shoot();
+    EXPECT_EQ(At({0, 0, 0}), Colors::White);
+}
+
 TEST_F(Picture, ShadowsFallOnlyAtQualityOneAndNotOnNeighbours) {
     Square({-2, 0, 0}, {.color = Green}, 4);
     Square({0, 2, 0}, {.color = Blue}, 4).castsShadow = true;
