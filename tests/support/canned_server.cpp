@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <arpa/inet.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <unistd.h>
@@ -13,23 +14,28 @@
 
 namespace {
 
-BIO* SelfSignedLayer() {
+/// A fresh key with a certificate for `host`, signed by itself.
+std::shared_ptr<SSL_CTX> SelfSignedContext(const char* host, std::string& pem) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()),
-                                                                    SSL_CTX_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(text.get(), certificate.get());
+    char* data = nullptr;
+    pem.assign(data, BIO_get_mem_data(text.get(), &data));
+
+    const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     SSL_CTX_use_certificate(context.get(), certificate.get());
     SSL_CTX_use_PrivateKey(context.get(), key.get());
-    return BIO_new_ssl(context.get(), 0);
+    return context;
 }
 
 /// Empty when the client hangs up first.
@@ -66,6 +72,9 @@ CannedServer::CannedServer(std::optional<std::string> reply, Security security)
         throw std::runtime_error("No free loopback port");
     }
     _host = Format("127.0.0.1:{0}", ntohs(address.sin_port));
+    if (_security != Security::Plain) {
+        _tls = SelfSignedContext(_security == Security::SelfSigned ? "127.0.0.1" : "127.0.0.2", _certificate);
+    }
     _thread = std::thread([this] {
         std::vector<int> keptWaiting;
         for (int connection = 0; (connection = accept(_socket, nullptr, nullptr)) >= 0;) {
@@ -93,7 +102,7 @@ std::vector<std::string> CannedServer::Requests() const {
 
 void CannedServer::Serve(int connection) {
     BIO* stream = BIO_new_socket(connection, BIO_NOCLOSE);
-    if (_security == Security::SelfSigned) stream = BIO_push(SelfSignedLayer(), stream);
+    if (_tls) stream = BIO_push(BIO_new_ssl(_tls.get(), 0), stream);
     if (const std::optional<std::string> request = ReadRequest(stream)) {
         {
             const std::lock_guard lock(_mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{30'000};
     /// A longer reply is a network error.
     std::size_t maxBytes = 4 << 20;
+    /// For tests: a PEM file of certificates trusted in place of the system's bundle; empty keeps the bundle.
+    std::filesystem::path trustedCertificates;
 };
 
 struct HttpResponse {

@@ -82,6 +82,9 @@ void Configure(CURL* easy, const HttpRequest& request, Receiver& receiver) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.trustedCertificates.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, request.trustedCertificates.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up would wait for a name look-up that hangs.

@@ -103,6 +103,22 @@ TEST_F(HttpTest, AnUntrustedPeerNeverSeesTheRequest) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpTest, ATrustedPeerMustAlsoNameTheHost) {
+    using enum CannedServer::Security;
+    const std::pair<CannedServer::Security, bool> cases[] = {{SelfSigned, true},
+                                                             {SelfSignedElsewhere, false}};
+    for (const auto& [security, namesTheHost] : cases) {
+        const CannedServer server(CannedServer::Reply("trusted"), security);
+        const HttpResponse response =
+            Fetch({.url = server.Url(),
+                   .body = "secret",
+                   .trustedCertificates = dataFolder.Write("trusted.pem", server.Certificate())});
+        EXPECT_EQ(response.IsSuccess(), namesTheHost) << response.error;
+        EXPECT_EQ(response.body, namesTheHost ? "trusted" : "");
+        EXPECT_EQ(server.Requests().size(), namesTheHost ? 1u : 0u);
+    }
+}
+
 TEST_F(HttpTest, ScriptedOutcomesComeInTheOrderOfSendingUnlessTheOwnerIsGone) {
     const CannedServer slow(CannedServer::Silence);
     const CannedServer quick(CannedServer::Reply("", 404));
