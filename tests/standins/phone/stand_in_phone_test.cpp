@@ -15,8 +15,12 @@
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Ne;
+using testing::Not;
 using testing::StartsWith;
+using testing::VariantWith;
 
 namespace {
 
@@ -84,6 +88,17 @@ TEST_F(StandInPhoneTest, SettingsReplaceItsAnswersButNotTheirTypes) {
     EXPECT_EQ(Phone::Ask<std::string>("GetCash"), "0");
     EXPECT_EQ(Phone::Ask<float>("getRedPacket"), 2);
     EXPECT_THROW(phone.emplace(PhoneOptions{.answers = {{"ISWECHAT", "true"}}}), FatalError);
+}
+
+TEST_F(StandInPhoneTest, OutOfTheBoxItIsAReleaseBuildWithCashOn) {
+    const std::pair<const char*, PhoneValue> switches[] = {
+        {"GetCash", std::string("1")}, {"LOGENABLED", true},     {"ISWECHAT", false},
+        {"ISADDEBUG", false},          {"ISTIXIANDEBUG", false}, {"isSupportExit", false},
+    };
+    for (const auto& [method, expected] : switches) EXPECT_EQ(Phone::Call(method), expected) << method;
+    EXPECT_THAT(Phone::Call("getChannel"), VariantWith<std::string>(HasSubstr("hongbao")));
+    EXPECT_THAT(Phone::Call("getPrjid"),
+                VariantWith<std::string>(AllOf(Not(IsEmpty()), Ne(std::string("804157")))));
 }
 
 TEST_F(StandInPhoneTest, RecordsTheLatestCalls) {
