@@ -38,6 +38,8 @@ void AudioPlayerManager::Play(const AudioClip& clip, float pitch) {
 }
 
 void AudioPlayerManager::PlayAnyOf(const std::vector<AudioClip>& clips) {
+    // Silence draws nothing, so the rules' numbers do not depend on the sound switch.
+    if (!AudioEnabled) return;
     const float pitch = Random().Range(0.9f, 1.1f);
     Play(Random().Pick(clips), pitch);
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
@@ -52,9 +53,12 @@ TEST_F(Presentation, TheBlenderRoarsInPulsesAndNothingSoundsWithAudioOff) {
     EXPECT_EQ(Audio::Gain(AudioPlayerManager::BlenderGain), -80);
 
     audio.EnableDisableAudio(false);
+    RandomSource untouched = Random();
     audio.StartBlenderSlicing();
     audio.PlayKnifeSwing();
+    audio.PlaySplash();
     audio.PlayStarSound(1);
+    EXPECT_EQ(Random().Value(), untouched.Value());
     Step(3);
     EXPECT_EQ(Audio::Gain(AudioPlayerManager::BlenderGain), -80);
     EXPECT_EQ(audio.GetNode().Get<AudioSource>()->OneShotCount(), 0);
