@@ -14,12 +14,14 @@
 GameplayWorld BuildGameplayScene(const GameplayOptions& options) {
     // First, because the others fetch its services when they are created.
     Node& startUp = Node::Create("StartUp");
-    startUp.Add<Ferrobin::GameName::GameInitializer>();
+    auto& initializer = startUp.Add<Ferrobin::GameName::GameInitializer>();
     startUp.Add<LocalizationManager>();
 
     const GameplayWorld world = BuildGameplayWorld(options);
     const GameScreens screens =
         BuildGameScreens(*world.flow, *world.bonusLevels, *world.cutting, *world.fovAdjuster);
+    initializer.canvasManager = screens.canvasManager;
+    initializer.textAppearPrefab = FloatingTextTemplate();
     for (const Ref<Node>& gauge : {screens.blenderMeter, screens.allowance})
         world.cameraMoves->FirstMovement.ObjectsToHideBeforeCameraMovement.push_back(gauge);
     BuildCoinDisplay(screens);

@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_tester.h"
 #include "engine/ui/visibility_group.h"
+#include "framework/widgets/appearing_ui_element.h"
+#include "framework/widgets/canvas_manager.h"
 #include "game/effects/camera_fov_adjuster.h"
 #include "game/level/game_play_handler.h"
 #include "game/screens/canvas_panels_ui_handler.h"
@@ -61,7 +63,39 @@ void BuildAdvertRectangles() {
         UiRect::Of(banner.AddChild("bannerItem")).Place(Anchor::Bottom, {0, 0}, {0, 0});
 }
 
+Ref<Ferrobin::Framework::CanvasManager> AddCanvasManager(Node& canvas, const CanvasPanelsUIHandler& panels) {
+    auto& switcher = canvas.Add<Ferrobin::Framework::CanvasManager>();
+    switcher.controlledCanvasComponent = canvas.Get<Canvas>();
+    switcher.startCanvas = panels.ButStartGame;
+    switcher.gameCanvas = panels.GamePlayCanvas;
+    switcher.levelCompletedCanvas = panels.LevelCompletedCanvas;
+    switcher.gameOverCanvas = panels.GameOverPanel;
+    switcher.settingsCanvas = panels.SettingsPanel;
+    switcher.settingsButton = panels.SettingsButton;
+    return switcher;
+}
+
+void BuildFloatingText(Node& root) {
+    using Ferrobin::Framework::UI::AppearingUIElement;
+    using Action = AppearingUIElement::Action;
+    auto& element = root.Add<AppearingUIElement>();
+    element.rectTransform = UiRect::Of(root).Place(Anchor::BottomLeft, {0, 0}, {480, 90});
+    element.uiComponent = Title(root, "Text", "", Fill(), 60, Colors::White);
+    element.spawnPositionDecimal = {0.5f, 0.6f};
+    element.appears = {Action::Scale, Action::Fade};
+    element.appearDuration = 0.3f;
+    element.appearFromScale = 0.6f;
+    element.lifeTimeBeforeDisappear = 0.6f;
+    element.disappears = {Action::Move, Action::Fade};
+    element.disappearDuration = 0.5f;
+    element.disappearToPositionDecimal = {0.5f, 0.7f};
+}
+
 }  // namespace
+
+Template FloatingTextTemplate() {
+    return {"FloatingText", BuildFloatingText};
+}
 
 GameScreens BuildGameScreens(GamePlayHandler& flow, BonusLevelHandler& bonus, CuttingUI& cutting,
                              CameraFOVAdjuster& cameras) {
@@ -96,5 +130,6 @@ GameScreens BuildGameScreens(GamePlayHandler& flow, BonusLevelHandler& bonus, Cu
     Node& switches = Node::Create("TessalineManager");
     switches.Add<TessalineManager>();
     switches.Add<TessalineAdManager>();
+    screens.canvasManager = AddCanvasManager(canvas, panels);
     return screens;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
+
+namespace Ferrobin::Framework {
+class CanvasManager;
+}  // namespace Ferrobin::Framework
 
 class BonusLevelHandler;
 class Button;
@@ -32,7 +37,13 @@ struct GameScreens {
 
     /// 400 by 80, over the foot of the card of either level-completed screen. It is always active.
     Ref<Node> coinsEarned;
+
+    /// The framework's switcher over these screens, on "MainCanvas", where its pop-ups are placed.
+    Ref<Ferrobin::Framework::CanvasManager> canvasManager;
 };
+
+/// A word that swells up in the middle of the screen and drifts away as it fades: the framework's pop-up.
+Template FloatingTextTemplate();
 
 /// Adds the HUD, the screens, the advert rectangles and the feature switchboard to the scene being built,
 /// and sets the fields of these four that refer to them. Call it after making every component that the
