@@ -55,6 +55,14 @@ protected:
 
     static std::string ToastText() { return FindNode("Cansas/Image/Text")->Get<Label>()->Text(); }
 
+    /// Opens the wheel and the envelope of its first milestone.
+    void OpenFirstMilestone() {
+        Home().Show("ChoujiangPanel");
+        StepSeconds(0.5f);
+        ChoujiangPanel::Inst->jianglis[0]->onClickGet();
+        Find<ChoujiangHongbaoPanel>()->OpenBut->onClick();
+    }
+
     StandInPhone phone{{.adverts = AdvertPolicy::Reward, .login = LoginPolicy::Refuse}};
 };
 
@@ -77,10 +85,7 @@ TEST_F(CashBarRules, ACreditThatReachesTheLimitLeavesNoPopupAndTheGameRunning) {
 
 TEST_F(CashBarRules, AMilestoneThatReachesTheLimitClosesTheWheelAndLeavesTheGameRunning) {
     CarvellaSave::SetMoney(97.99f);
-    Home().Show("ChoujiangPanel");
-    StepSeconds(0.5f);
-    ChoujiangPanel::Inst->jianglis[0]->onClickGet();
-    Find<ChoujiangHongbaoPanel>()->OpenBut->onClick();
+    OpenFirstMilestone();
     Step(2);
     EXPECT_GE(CarvellaSave::GetMoney(), 98);
     EXPECT_FALSE(Find<UIAnimator>());
@@ -171,10 +176,7 @@ TEST_F(CashBarRules, TheLockScreensEnvelopeIsTakenWhenTheFocusReturnsButNotAtThe
 }
 
 TEST_F(CashBarRules, TheWheelsCounterShowsAMilestonesEnvelopeAsSoonAsItIsOpened) {
-    Home().Show("ChoujiangPanel");
-    StepSeconds(0.5f);
-    ChoujiangPanel::Inst->jianglis[0]->onClickGet();
-    Find<ChoujiangHongbaoPanel>()->OpenBut->onClick();
+    OpenFirstMilestone();
     StepSeconds(1);
     ASSERT_GT(CarvellaSave::GetMoney(), 0);
     EXPECT_EQ(ChoujiangPanel::Inst->topAmount->txtAmount->Text(),
