@@ -19,6 +19,15 @@ protected:
         Tap("TabLevel");
         StartLevel();
     }
+
+    /// The game's last word on the native advert of this placement opened it.
+    bool IsOpen(const std::string& placement) {
+        const std::vector<Json>& calls = Calls();
+        const auto last = std::find_if(calls.rbegin(), calls.rend(), [&placement](const Json& call) {
+            return (call[0] == "openYsAd" || call[0] == "closeAd") && call[1] == placement;
+        });
+        return last != calls.rend() && (*last)[0] == "openYsAd";
+    }
 };
 
 TEST_F(KitPages, TheSecondDayIsGuidedToAWithdrawal) {
@@ -153,6 +162,50 @@ TEST_F(KitPages, TheBackKeyOpensOneDialogAndTheGameGoesOnAfterIt) {
     Tap("ButContinue");
     EXPECT_EQ(State()["timeScale"], 1);
     EXPECT_TRUE(CanTap("cityItem"));
+}
+
+TEST_F(KitPages, EveryPageOpensTheNativeAdvertClearOfItsControls) {
+    settings["phone"]["answers"]["ISTIXIANDEBUG"] = true;
+    // The phone draws the advert only where it hides no control and no text of the page in front.
+    const auto expectAdvertShown = [this](const std::string& page) {
+        Step(2);
+        EXPECT_TRUE(IsOpen("load_msg") && !IsOpen("mini_video")) << size << ", " << page;
+        EXPECT_TRUE(Shows("Advert placeholder")) << size << ", " << page << DescribeScreen();
+    };
+    for (const char* screen : {"720x1280", "1080x2340"}) {
+        size = screen;
+        Quit();
+        SetPreference("WECHAT", "");
+        SetPreference("SKINPANELLEVEL", 0);
+        SetSaved("LastLoadedLevel", 0);
+        Launch();
+        WaitForControl("wechatLogin");
+        expectAdvertShown("login");
+        Tap("wechatLogin");
+        Tap("Phone/Accept");
+        Tap("TabMe");
+        expectAdvertShown("me");
+        Tap("TabMessages");
+        for (const char* group : {"worldItem", "cityItem"}) {
+            Tap(group);
+            expectAdvertShown(group);
+            Tap("ChatPanel/butClose");
+        }
+        Tap("systemItem");
+        expectAdvertShown("system");
+        Tap("SystemPanel/ButClose");
+        Tap("ButTest");
+        expectAdvertShown("test");
+        Tap("TestPanel/Window/butClose");
+        Send("key Escape");
+        Tap("Phone/Accept");
+        expectAdvertShown("exit");
+        Tap("ButContinue");
+
+        StartLevelWithOffer(2);
+        WaitForControl("NewButVideo");
+        expectAdvertShown("knife offer");
+    }
 }
 
 TEST_F(KitPages, AtNinetyEightYuanTheKitGoesAndTheGamePlaysOn) {

@@ -113,9 +113,11 @@ void BuildSystemPanel(Node& canvas) {
     Node& page = panel.GetNode();
     panel.title = Page(page, "");
     panel.ButClose = BackButton(page, "ButClose");
+    constexpr float Bottom = 40;
+    // The last card can be scrolled up clear of the native advert.
+    const Margins padding{PageMargin, PageMargin, PageMargin, AdvertSlot::Clearance - Bottom};
     Node& list =
-        List(page, "Notices", Fill({.top = HeaderHeight, .bottom = 40}), 18, Margins::All(PageMargin))
-            .content->GetNode();
+        List(page, "Notices", Fill({.top = HeaderHeight, .bottom = Bottom}), 18, padding).content->GetNode();
     FillNotice(list.AddChild("Welcome"), "kit/gift", "欢迎来到果汁红包群", "提现记录会显示在这里", 24);
     FillNotice(list.AddChild("Advice"), "kit/system", "如何快速提升红包金额", "每过一关都有红包，群里也能抢",
                24);

@@ -13,8 +13,8 @@ using namespace Theme;
 namespace Kit {
 namespace {
 
-/// Its lowest 40 lie under the phone's banner.
-constexpr float FooterHeight = 156;
+/// The native advert and the phone's banner lie under its input line.
+constexpr float FooterHeight = AdvertSlot::Clearance + 96;
 /// From a row's side to its name and bubble, and from its top to its bubble.
 const Vec2 BubbleInset{126, 38};
 

@@ -80,7 +80,6 @@ FriendItem& AddShare(Node& window, int number) {
 
 void BuildShowHongBaoPanel(Node& canvas) {
     ShowHongBaoPanel& panel = AddPanel<ShowHongBaoPanel>(canvas, "ShowHongBaoPanel");
-    panel.isYuansHt = true;
     Node& window = Dialog(panel.GetNode(), At({0, 60}, {500, 680}));
     Rays(window, "Rays", At({0, 0}, {1100, 1100}), Palette::Gold.WithAlpha(0.5f));
     Picture(window, "Paper", "kit/envelope_closed", Fill());
@@ -97,7 +96,6 @@ void BuildShowHongBaoPanel(Node& canvas) {
 
 void BuildGetHongBaoPanel(Node& canvas) {
     GetHongBaoPanel& panel = AddPanel<GetHongBaoPanel>(canvas, "GetHongBaoPanel");
-    panel.isYuansHt = true;
     Node& window = Dialog(panel.GetNode(), At({0, 60}, {OpenedWidth, 0}));
     window.Add<VerticalLayout>();
     window.Add<SizeFitter>(Fit::None, Fit::Preferred);

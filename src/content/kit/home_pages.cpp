@@ -3,6 +3,7 @@
 #include "cash_ui/kit/news_panel.h"
 #include "content/kit/kit_panels.h"
 #include "content/kit/kit_parts.h"
+#include "services/adverts/yuans_ht_panel.h"
 
 using namespace QMTOOL;
 using namespace Theme;
@@ -52,9 +53,21 @@ Node& BuildFinger(Node& levelTab) {
     return finger;
 }
 
+/// Low on the screen, unless the native advert is open: then the bar keeps above it.
+void KeepClearOfAdvert(Node& bar) {
+    const Ref<UiRect> rect = UiRect::Of(bar);
+    const Vec2 low = rect->AnchoredPosition();
+    const Vec2 raised{low.x, AdvertSlot::Clearance + BarHeight / 2};
+    EachFrame(bar, {bar, [rect, low, raised] {
+                        const Vec2 place = YuansHTPanel::IsYuansShown() ? raised : low;
+                        if (rect->AnchoredPosition() != place) rect->SetAnchoredPosition(place);
+                    }});
+}
+
 void BuildBottomBar(MainPanel& panel) {
     Node& bar =
         Card(panel.GetNode(), "down", At(Anchor::Bottom, {0, 99}, {688, BarHeight}), Colors::White, 36);
+    KeepClearOfAdvert(bar);
     ButItem& messages = AddTab(bar, "TabMessages", GROUP::NEW, "消息", -TabWidth);
     ButItem& level = AddTab(bar, "TabLevel", GROUP::LEVEL, "闯关", 0);
     ButItem& me = AddTab(bar, "TabMe", GROUP::ME, "我的", TabWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/screens/screen_parts.h"
 #include "content/theme/controls.h"
 #include "content/theme/motion.h"
 #include "engine/core/format.h"
@@ -20,14 +21,13 @@ inline constexpr Color PaleGold = Color::Hex(0xffe9b0);
 /// Text on an envelope's golden seal.
 inline constexpr Color SealInk = Color::Hex(0xb3400f);
 
-/// A hidden panel that covers the canvas and leaves the native adverts alone.
+/// A hidden panel that covers the canvas. Like every panel of the kit, it opens the native advert slot
+/// while shown, so what it keeps in reach stays above `AdvertSlot::Clearance`.
 template <class Panel>
 Panel& AddPanel(Node& canvas, std::string name) {
     Node& node = Theme::Group(canvas, std::move(name));
     node.Add<VisibilityGroup>().SetShown(false);
-    Panel& panel = node.Add<Panel>();
-    panel.isYuansHt = false;
-    return panel;
+    return node.Add<Panel>();
 }
 
 /// Covers the screen with a grey page under a white header; the result is its title.

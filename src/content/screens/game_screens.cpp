@@ -52,7 +52,9 @@ UiRect& AdvertRectangle(Node& canvas, std::string name, const Spot& spot) {
 void BuildAdvertRectangles() {
     Node& canvas = MakeCanvas(Node::Create("YuansHTPanel"), Order::Dialogs);
     YuansHTPanel& panel = canvas.Add<YuansHTPanel>();
-    panel.Yuans = AdvertRectangle(canvas, "Yuans", At(Anchor::Bottom, {0, 94}, {540, 92}));
+    panel.Yuans =
+        AdvertRectangle(canvas, "Yuans",
+                        At(Anchor::Bottom, {0, AdvertSlot::Middle}, {AdvertSlot::Width, AdvertSlot::Height}));
     // It keeps below the start button, clear of the blender's meter on a tall screen.
     panel.Ht = AdvertRectangle(canvas, "Ht", At({0, -432}, {340, 56}));
 

@@ -7,6 +7,15 @@
 
 inline constexpr float CardWidth = 510;
 
+/// The large native advert's place: a band low on the screen, above the banner, measured from the bottom.
+namespace AdvertSlot {
+inline constexpr float Middle = 94;
+inline constexpr float Width = 540;
+inline constexpr float Height = 92;
+/// What must stay in reach while the advert is open keeps above this.
+inline constexpr float Clearance = Middle + Height / 2 + 16;
+}  // namespace AdvertSlot
+
 /// Sorting orders between `Theme::Order::Screens` and the kit.
 namespace ScreenOrder {
 /// It stays in reach on the end screens.

@@ -11,6 +11,7 @@ constexpr char SlotPlacement[] = "load_msg";
 constexpr char StripPlacement[] = "mini_video";
 
 Ref<YuansHTPanel> newest;
+bool slotShown = false;
 
 /// The editor has no SDK to draw the advert, so there the rectangle itself shows.
 void ShowPlaceholder(const UiRect& rectangle, bool shown) {
@@ -30,12 +31,17 @@ void YuansHTPanel::OnCreate() {
 
 void YuansHTPanel::SetYuans(bool shown) {
     if (!newest || !newest->Yuans) return;
+    slotShown = shown;
     if (shown) {
         Qm::ADManager::Instance().OpenYsAd(*newest->Yuans, SlotPlacement);
     } else {
         Qm::ADManager::Instance().CloseAd(SlotPlacement);
     }
     ShowPlaceholder(*newest->Yuans, shown);
+}
+
+bool YuansHTPanel::IsYuansShown() {
+    return slotShown && newest && newest->Yuans;
 }
 
 void YuansHTPanel::SetHT(bool shown) {

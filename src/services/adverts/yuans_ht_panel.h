@@ -17,6 +17,8 @@ public:
 
     static void SetYuans(bool shown);
     static void SetHT(bool shown);
+    /// The slot was opened last, not closed, so that screens can keep their controls clear of it.
+    static bool IsYuansShown();
 
 private:
     void OnCreate() override;
