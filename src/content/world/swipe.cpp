@@ -4,14 +4,15 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/find.h"
 #include "engine/slicing/slicer.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
 #include "game/effects/ambient_effects.h"
 #include "game/pieces/scripted_slicers.h"
+#include "game/screens/game_buttons.h"
 #include "game/swipe/cut_effects.h"
 #include "game/swipe/cutting_ui.h"
-#include "game/swipe/gone_at_first_cut.h"
 
 namespace {
 
@@ -126,7 +127,9 @@ CuttingUI& BuildSwipeVisuals() {
 void AddSwipeTutorial(Node& level, Vec2 start) {
     const Vec2 stroke{Tutorial::StrokeLength, 0};
     Node& tutorial = AddAt(level, "Tutorial", start);
-    tutorial.Add<GoneAtFirstCut>();
+    // The level comes after the home view, whose first touch removes the tutorial.
+    for (const Ref<GameStartButton>& button : FindAll<GameStartButton>(Include::Inactive))
+        button->Tutorial = tutorial;
 
     Node& demonstration = tutorial.AddChild("TutorialSlicer");
     Slicer& slicer = demonstration.Add<Slicer>();

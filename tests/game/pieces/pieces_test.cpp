@@ -1,5 +1,6 @@
 #include "engine/slicing/slicable.h"
 #include "game/pieces/slicable_data.h"
+#include "game/scene_names.h"
 #include "game/support/level_test.h"
 
 namespace {
@@ -64,9 +65,10 @@ TEST_F(Pieces, ObstaclesSpinSwingAndTravel) {
     EXPECT_NEAR(farthest.y, 1, 0.02);
 }
 
-TEST_F(Pieces, TheDemonstrationCutsNothingAndGoesAtTheFirstCut) {
+TEST_F(Pieces, TheDemonstrationCutsNothingAndGoesAtTheFirstSwipe) {
     level = R"({"fruits": [{"kind": "orange", "at": [0, 2], "ropes": [[0, 6]]}], "tutorial": [-3, 2]})";
-    Start();
+    // Nothing touches the home view, which stays over the field meanwhile.
+    Scenes::Load(GameplaySceneIndex);
     StepSeconds(5);
     EXPECT_EQ(FindAll<SlicableData>().size(), 1u);
     EXPECT_TRUE(FindNode("TutorialSlicer"));

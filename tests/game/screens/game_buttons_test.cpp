@@ -1,3 +1,4 @@
+#include "game/pieces/slicable_data.h"
 #include "game/port.h"
 #include "game/scene_names.h"
 #include "game/screens/keep_tutorial_hidden.h"
@@ -40,6 +41,19 @@ TEST_F(GameButtons, TheContinueButtonAsksForTheWinAdvertFromTheFourthLevelOn) {
         Tap("ContinueButton");
         EXPECT_EQ(Logged("ADManger OpenAd : level_win") - advertsBefore, adverts) << number;
         EXPECT_EQ(Logged(finished) - finishedBefore, 1) << number;
+    }
+}
+
+TEST_F(GameButtons, TheFirstTouchOnPlayOrOnTheFieldRemovesTheTutorial) {
+    level = R"({"fruits": [{"kind": "orange", "at": [0, 2], "ropes": [[0, 6]]}], "tutorial": [-3, 2]})";
+    for (const char* control : {"ButStartGame", "ButStartGame/Anywhere"}) {
+        SCOPED_TRACE(control);
+        Load();
+        StepUntil([] { return static_cast<bool>(FindNode("TutorialSlicer")); });
+        // A press without a move: nothing is cut.
+        Tap(control);
+        EXPECT_FALSE(FindNode("TutorialSlicer"));
+        EXPECT_EQ(FindAll<SlicableData>().size(), 1u);
     }
 }
 
