@@ -11,6 +11,7 @@
 #include "services/analytics/hongbao_qun_tj.h"
 #include "services/analytics/tj.h"
 #include "services/sdk/ad_manager.h"
+#include "services/sdk/tj_manager.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ void ReportPress(const std::string& button, int level) {
         Zt::ADManager::Instance().OpenAd("level_fail");
     } else if (button == "ContinueButton") {
         if (level >= FirstLevelWithAdvert) Qm::ADManager::Instance().OpenAd("level_win");
-        ReportLevelFinished(level);
+        // The SDK hears of the finish before the log does, unlike the other reports of a finished level.
+        Qm::TjManager::Instance().FinishLevel(Format("level_{0}", level), "");
+        Log::Info("完成第{0}关", level);
         HongBaoQunTJ::level_success(ToText(level));
         TJ::inst().StageFinish();
     } else if (button == "RestartButton") {

@@ -13,6 +13,25 @@ struct CashLayer : GamePort {
     bool on = false;
 };
 
+/// Writes each call on the phone into a log, so that it shows in order with the log's own lines.
+class PhoneInLog final : public IPhone {
+public:
+    PhoneInLog(IPhone& phone, std::vector<std::string>& log) : _phone(phone), _log(log) {
+        Phone::Connect(this);
+    }
+    ~PhoneInLog() override { Phone::Connect(&_phone); }
+
+    PhoneValue Call(std::string_view method, const PhoneArguments& arguments) override {
+        _log.push_back("phone: " + std::string(method));
+        return _phone.Call(method, arguments);
+    }
+    bool HasClass(std::string_view name) const override { return _phone.HasClass(name); }
+
+private:
+    IPhone& _phone;
+    std::vector<std::string>& _log;
+};
+
 class GameButtons : public LevelTest {
 protected:
     void Load() {
@@ -55,6 +74,23 @@ TEST_F(GameButtons, TheFirstTouchOnPlayOrOnTheFieldRemovesTheTutorial) {
         EXPECT_FALSE(FindNode("TutorialSlicer"));
         EXPECT_EQ(FindAll<SlicableData>().size(), 1u);
     }
+}
+
+TEST_F(GameButtons, TheContinueButtonTellsTheSdkOfTheFinishBeforeItLogsIt) {
+    options.bonusLevels = false;
+    Start();
+    CutRope();
+    StepUntil([this] { return CanTap("ContinueButton"); });
+    const PhoneInLog witness(phone, logLines);
+    const std::size_t before = logLines.size();
+    Tap("ContinueButton");
+    const std::vector<std::string> after(logLines.begin() + static_cast<std::ptrdiff_t>(before),
+                                         logLines.end());
+    const auto told = std::ranges::find(after, "phone: finishLevel");
+    const auto logged = std::ranges::find(after, "完成第1关");
+    ASSERT_NE(told, after.end());
+    ASSERT_NE(logged, after.end());
+    EXPECT_LT(told, logged);
 }
 
 TEST_F(GameButtons, TheFirstPlayHintWaitsForATouchOnTheLevelTabAndNeverComesBack) {

@@ -25,7 +25,7 @@ std::optional<Vec2> ControlCenter(std::string_view path) {
 }  // namespace
 
 LevelTest::LevelTest()
-    : _phone({.answers = {{"GetCash", std::string("0")}}, .adverts = AdvertPolicy::Reward}) {
+    : phone({.answers = {{"GetCash", std::string("0")}}, .adverts = AdvertPolicy::Reward}) {
     RegisterKitTemplates();
     // The knife offer, which would cover every third level, has been refused for good.
     Prefs::SetInt(QMTOOL::SkinPanel::RefusalsKey, 3);

@@ -64,9 +64,8 @@ protected:
     IEventManager* events = nullptr;
     ISaveSystem* save = nullptr;
     IProgressManager* progress = nullptr;
+    StandInPhone phone;
 
 private:
     void BuildScene();
-
-    StandInPhone _phone;
 };
