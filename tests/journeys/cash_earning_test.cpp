@@ -175,6 +175,19 @@ TEST_F(CashBar, TheLockScreenOpensTheWheelWithItsEnvelopeOverIt) {
     EXPECT_TRUE(CanTap("btnGo"));
 }
 
+TEST_F(CashBar, TheWheelsFirstOpeningKeepsTheEnvelopeOverItAndTheGamePaused) {
+    settings["phone"]["answers"] = {{"getPlomariData", "draw"}, {"getRedPacket", 0.5}};
+    Launch();
+    WaitForText("0.5元已存入");
+    // Well past the moment the wheel looks for a guide to show.
+    Wait(1);
+    EXPECT_EQ(Preference("guideChoujiang"), 1);
+    EXPECT_TRUE(Shows("0.5元已存入"));
+    EXPECT_EQ(TimeScale(), 0);
+    Collect("0.5元已存入");
+    EXPECT_TRUE(CanTap("btnGo"));
+}
+
 TEST_F(CashBar, TheSignInStreakRunsSevenDaysAndStartsOverAfterThemOrAMissedDay) {
     settings["phone"]["adverts"] = "reward";
     const auto signIn = [this](int dayOfMonth, int day, const std::string& yuan) {

@@ -106,7 +106,7 @@ void ChoujiangPanel::refresh() {
 
 void ChoujiangPanel::showGuide() {
     if (Lottery().isGuideDone(GuidePos::Choujiang)) return onGuideClose();
-    // This step has no guide of its own: the empty name only closes the other popups.
+    // This step has no guide of its own: the empty name asks for none, and what the wheel opened stays.
     UIManager::inst()->Show("");
     Lottery().doGuideDone(GuidePos::Choujiang);
 }

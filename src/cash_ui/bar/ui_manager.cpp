@@ -85,6 +85,8 @@ void UIManager::Show(std::string_view name, const PopupArgs& args) {
 void UIManager::Show(std::string_view name) {
     ButFlotage->SetActive(false);
     if (IsCashSpent()) return;
+    // No popup is asked for: those that are open stay, and so does the time scale.
+    if (name.empty()) return;
     if (name == WheelName) TJ::inst().ChoujiangClick();
     if (name == "WithdrawDepositPanel") TJ::inst().TixianClick();
     if (name == "SignInPanel") TJ::inst().SignClick();

@@ -44,7 +44,7 @@ public:
     /// Opens the popup whose node has this name and closes all others but the wheel. At the cash limit
     /// nothing opens.
     void Show(std::string_view name, const PopupArgs& args);
-    /// For the bar's buttons: also reports the press.
+    /// For the bar's buttons: also reports the press. An empty name changes nothing but the floating button.
     void Show(std::string_view name);
     void Hide(std::string_view name);
     Ref<UIAnimator> getPanel(std::string_view panelName) const;

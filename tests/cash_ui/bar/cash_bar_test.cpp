@@ -175,6 +175,16 @@ TEST_F(CashBarRules, TheLockScreensEnvelopeIsTakenWhenTheFocusReturnsButNotAtThe
     EXPECT_EQ(CarvellaSave::GetFloat(SaveName::LOCKPHONEMONEY), 0.5f);
 }
 
+TEST_F(CashBarRules, TheWheelsFirstOpeningLeavesThePopupOverItAndTheGamePaused) {
+    ASSERT_FALSE(HongbaoDataSave::inst().isGuideDone(GuidePos::Choujiang));
+    Home().Show("ChoujiangPanel");
+    Home().Show("ImmediatelyPanel", {0.5f, RedType::UNLOCKPHONE});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Home().isPanelShowing("ImmediatelyPanel"));
+    EXPECT_TRUE(Home().isPanelShowing("ChoujiangPanel"));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(CashBarRules, TheWheelsCounterShowsAMilestonesEnvelopeAsSoonAsItIsOpened) {
     OpenFirstMilestone();
     StepSeconds(1);
