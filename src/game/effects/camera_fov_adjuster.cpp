@@ -13,6 +13,11 @@ void CameraFOVAdjuster::OnCreate() {
     SetFov();
 }
 
+void CameraFOVAdjuster::OnEnable() {
+    // The panel may have been moved while this was off; a later mode starts from where it is now.
+    if (TopPanel) _originPosition = TopPanel->AnchoredPosition();
+}
+
 void CameraFOVAdjuster::SetFov() {
     if (IsScreenNarrow(NarrowScreenRatio)) {
         SetNarrowMode();

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     void Apply(float fieldOfView, float size, float panelOffset);
 

@@ -5,7 +5,9 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
+#include "engine/ui/ui_rect.h"
 #include "game/effects/audio_player_manager.h"
+#include "game/effects/camera_fov_adjuster.h"
 #include "game/support/level_test.h"
 
 namespace {
@@ -40,6 +42,20 @@ TEST_F(Presentation, AScreenTwiceAsTallAsWideIsNarrowAndBothCamerasStillAgree) {
         const Vec2 drawn = FindNode("RenderCam")->Get<Camera>()->WorldToScreenPoint({4, 6, 0});
         EXPECT_LT(glm::distance(drawn, OnScreen({4, 6})), 4);
     }
+}
+
+TEST_F(Presentation, TheTopPanelIsPlacedFromWhereItStoodWhenTheCamerasWereLastEnabled) {
+    Start();
+    CameraFOVAdjuster& cameras = *Find<CameraFOVAdjuster>();
+    UiRect& panel = *cameras.TopPanel;
+    const Vec2 moved = panel.AnchoredPosition() + Vec2(0, 100);
+    cameras.GetNode().SetActive(false);
+    panel.SetAnchoredPosition(moved);
+    cameras.GetNode().SetActive(true);
+    cameras.SetNarrowMode();
+    EXPECT_EQ(panel.AnchoredPosition(), moved - Vec2(0, cameras.IPhoneXUIOffset));
+    cameras.SetNormalMode();
+    EXPECT_EQ(panel.AnchoredPosition(), moved);
 }
 
 TEST_F(Presentation, TheBlenderRoarsInPulsesAndNothingSoundsWithAudioOff) {
