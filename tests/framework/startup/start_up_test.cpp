@@ -78,6 +78,15 @@ TEST_F(StartUpTest, OddStoredValuesDoNotStopTheLaunch) {
               R"({"installDate":"7","customUserId":"null","sessionNumber":"2147483647"})");
 }
 
+TEST_F(StartUpTest, AStoredEmptyIdIsKeptAsAnEmptyText) {
+    const std::string kept =
+        R"({"installDate":"\"2020-01-02T03:04:05.1234567+08:00\"","customUserId":"\"\"",)";
+    dataFolder.Write("SaveData", kept + R"("sessionNumber":"1"})");
+    LoadGame();
+    EXPECT_EQ(dataFolder.Read("SaveData"), kept + R"("sessionNumber":"2"})");
+    EXPECT_THAT(announced, ElementsAre(""));
+}
+
 TEST_F(StartUpTest, OnlyAReaderWithABusForwardsPauseAndQuit) {
     Framework::EventManager bus;
     std::string heard;
