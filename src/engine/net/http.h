@@ -35,6 +35,8 @@ struct HttpResponse {
     std::string body;
     /// What went wrong, for either kind of error. It never holds the URL, which may carry a key.
     std::string error;
+    /// The whole request, body included, went out; an error came later, while the reply was awaited or read.
+    bool sent = false;
 
     /// No whole reply came: no connection, an untrusted peer, a time-out, a body cut off or too long.
     bool IsNetworkError() const { return status == 0; }

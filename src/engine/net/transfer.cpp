@@ -113,6 +113,16 @@ CURLcode Perform(CURL* easy, const std::stop_token& stop) {
     return result;
 }
 
+/// Whether curl wrote the whole request: the headers, and as many bytes of body as there are.
+bool WasSent(CURL* easy, const HttpRequest& request) {
+    long headerBytes = 0;
+    curl_off_t bodyBytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headerBytes);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+    const std::size_t body = request.body ? request.body->size() : 0;
+    return headerBytes > 0 && static_cast<std::size_t>(bodyBytes) == body;
+}
+
 }  // namespace
 
 HttpResponse Transfer(const HttpRequest& request, const std::stop_token& stop) {
@@ -129,12 +139,14 @@ HttpResponse Transfer(const HttpRequest& request, const std::stop_token& stop) {
     if (IsLoopback(*host)) curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");
 
     const CURLcode result = Perform(easy.get(), stop);
-    if (receiver.tooLong) return {.error = "The reply is too long"};
-    if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+    const bool sent = WasSent(easy.get(), request);
+    if (receiver.tooLong) return {.error = "The reply is too long", .sent = sent};
+    if (result != CURLE_OK) return {.error = curl_easy_strerror(result), .sent = sent};
 
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     receiver.response.status = static_cast<int>(status);
+    receiver.response.sent = sent;
     if (!receiver.response.IsSuccess()) receiver.response.error = Format("HTTP status {0}", status);
     return std::move(receiver.response);
 }

@@ -212,6 +212,43 @@ TEST_F(RewardClient, EveryHostileReplyGivesOneFailureOnTheMainThread) {
     }
 }
 
+TEST_F(RewardClient, AFailedWriteIsLoggedOnlyForARequestThatNeverWentOut) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> reply;
+        CannedServer::Security security = CannedServer::Security::Plain;
+        /// What follows "写入数据"; empty when the write fails.
+        std::string afterWrite;
+        bool listening = true;
+    };
+    const Case cases[] = {
+        {"silence", CannedServer::Silence, CannedServer::Security::Plain, "异常.Timeout was reached"},
+        {"error status", CannedServer::Reply("{}", 500), CannedServer::Security::Plain,
+         "异常.HTTP status 500"},
+        {"untrusted certificate", CannedServer::Reply("{}"), CannedServer::Security::SelfSigned},
+        {"nobody listening", CannedServer::Silence, CannedServer::Security::Plain, "", false},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        auto server = std::make_optional<CannedServer>(failure.reply, failure.security);
+        UseServer(server->Host(), failure.security != CannedServer::Security::Plain);
+        if (!failure.listening) server.reset();
+        logLines.clear();
+        HongbaoSender::SendToServer<TixianConfigResponse>(TixianConfigRequest(), {}, {}, 1000);
+        Step(3);
+        const auto written = std::ranges::find(logLines, "写入数据");
+        if (failure.afterWrite.empty()) {
+            EXPECT_EQ(Logged("写入数据失败"), 1);
+            EXPECT_EQ(written, logLines.end());
+        } else {
+            EXPECT_EQ(Logged("写入数据失败"), 0);
+            ASSERT_NE(written, logLines.end());
+            ASSERT_NE(written + 1, logLines.end());
+            EXPECT_EQ(written[1], failure.afterWrite);
+        }
+    }
+}
+
 TEST_F(RewardClient, NothingIsSentWithoutAUserOrTheDate) {
     HongBaoMsg::SendTixianConfigRequest(Into(configurations));
     Withdraw({}, std::nullopt);
