@@ -54,8 +54,12 @@ HttpRequest HongbaoSender::Prepare(HongbaoRequest& request, int timeoutMilliseco
 HongbaoSender::Verdict HongbaoSender::Judge(const HttpResponse& response, const HongbaoRequest& sent,
                                             HongbaoResponse& reply) {
     const auto log = [&sent](const std::string& line) { Log::Info("{0}", MaskSecrets(line, sent.Secret())); };
+    if (!response.sent && !response.IsSuccess()) {
+        log("写入数据失败 " + response.error);
+        return Verdict::Unreadable;
+    }
     // A request that went out and then timed out, or was answered badly, was written all the same.
-    log(response.sent ? "写入数据" : "写入数据失败");
+    log("写入数据");
     if (!response.IsSuccess()) {
         log("异常." + response.error);
         return Verdict::Unreadable;

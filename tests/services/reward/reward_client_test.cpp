@@ -238,7 +238,8 @@ TEST_F(RewardClient, AFailedWriteIsLoggedOnlyForARequestThatNeverWentOut) {
         Step(3);
         const auto written = std::ranges::find(logLines, "写入数据");
         if (failure.afterWrite.empty()) {
-            EXPECT_EQ(Logged("写入数据失败"), 1);
+            EXPECT_EQ(Logged("写入数据失败 "), 1);
+            EXPECT_EQ(Logged("异常."), 0);
             EXPECT_EQ(written, logLines.end());
         } else {
             EXPECT_EQ(Logged("写入数据失败"), 0);
