@@ -39,6 +39,15 @@ protected:
         Step(2);
     }
 
+    /// A second launch on a file that holds this user id, in its stored form, rewrites nothing but the count.
+    void ExpectALaterLaunchToKeep(const std::string& storedId) {
+        const std::string kept =
+            R"({"installDate":"\"2020-01-02T03:04:05.1234567+08:00\"","customUserId":")" + storedId + R"(",)";
+        dataFolder.Write("SaveData", kept + R"("sessionNumber":"1"})");
+        LoadGame();
+        EXPECT_EQ(dataFolder.Read("SaveData"), kept + R"("sessionNumber":"2"})");
+    }
+
     std::vector<std::string> announced;
 };
 
@@ -63,11 +72,7 @@ TEST_F(StartUpTest, TheFirstLaunchIsCountedOnceHoweverOftenTheSceneLoads) {
 }
 
 TEST_F(StartUpTest, ALaterLaunchChangesOnlyTheCount) {
-    const std::string kept =
-        R"({"installDate":"\"2020-01-02T03:04:05.1234567+08:00\"","customUserId":"\"me\"",)";
-    dataFolder.Write("SaveData", kept + R"("sessionNumber":"1"})");
-    LoadGame();
-    EXPECT_EQ(dataFolder.Read("SaveData"), kept + R"("sessionNumber":"2"})");
+    ExpectALaterLaunchToKeep(R"(\"me\")");
     EXPECT_THAT(announced, ElementsAre("me"));
 }
 
@@ -79,11 +84,7 @@ TEST_F(StartUpTest, OddStoredValuesDoNotStopTheLaunch) {
 }
 
 TEST_F(StartUpTest, AStoredEmptyIdIsKeptAsAnEmptyText) {
-    const std::string kept =
-        R"({"installDate":"\"2020-01-02T03:04:05.1234567+08:00\"","customUserId":"\"\"",)";
-    dataFolder.Write("SaveData", kept + R"("sessionNumber":"1"})");
-    LoadGame();
-    EXPECT_EQ(dataFolder.Read("SaveData"), kept + R"("sessionNumber":"2"})");
+    ExpectALaterLaunchToKeep(R"(\"\")");
     EXPECT_THAT(announced, ElementsAre(""));
 }
 
