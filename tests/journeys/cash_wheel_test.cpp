@@ -74,6 +74,15 @@ TEST_F(Wheel, StopsOnWhatItPaysForFiftyDrawsWithThreeMilestones) {
     EXPECT_EQ(Events("fstturntable_inter_click"), 0);
 }
 
+TEST_F(Wheel, HoldsTheGameFromItsVeryFirstOpening) {
+    Arrive();
+    Open("ButChoujiang");
+    EXPECT_EQ(Preference("guideChoujiang"), 1);
+    EXPECT_EQ(TimeScale(), 0);
+    Tap("btnBack");
+    EXPECT_EQ(TimeScale(), 1);
+}
+
 TEST_F(Wheel, OnAutoSpinsOnAfterEachPopupUntilItIsLeft) {
     SetPreference("waiwei_data",
                   R"({"choujiangCount":5,"choujiangTime":"","gotJianglis":[false,false,false]})");

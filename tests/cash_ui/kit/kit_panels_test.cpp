@@ -8,8 +8,11 @@
 #include "cash_ui/kit/system_panel.h"
 #include "cash_ui/kit/ui_manager.h"
 #include "content/kit/kit.h"
+#include "content/screens/screen_parts.h"
 #include "engine/scene/find.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "services/chat/hongbao_config_data.h"
 #include "services/reward/hongbao_msg.h"
@@ -60,6 +63,20 @@ TEST_F(KitPanels, ShowingAPageAgainDoesNotDoubleItsRows) {
     ChatPanel::updateChatCityPanel();
     EXPECT_EQ(FindAll<ChatBase>().size(), 3u);
     EXPECT_EQ(FindAll<TiXianItem>().size(), 1u);
+}
+
+TEST_F(KitPanels, TheSystemPagesLastRecordCanBeScrolledClearOfTheNativeAdvert) {
+    HongBaoMsg::tixianRecords.assign(12, {.amount = "0.3元"});
+    Kit().Show<SystemPanel>();
+    Step();
+    ScrollView& list = *FindNode("Notices")->Get<ScrollView>();
+    list.SetNormalizedPosition(0);
+    Step();
+    const Node& rows = list.content->GetNode();
+    const Node& last = rows.Child(rows.ChildCount() - 1);
+    ASSERT_TRUE(last.Get<TiXianItem>());
+    const float pixelsAUnit = Canvas::RootOf(last)->ScaleFactor();
+    EXPECT_GE(last.Get<UiRect>()->ScreenRect().min.y, AdvertSlot::Clearance * pixelsAUnit - 0.5f);
 }
 
 TEST_F(KitPanels, TheGroupsRollTheirRows) {
